@@ -1,0 +1,9 @@
+#pragma once
+#include "core/catalogue.h"
+
+namespace gasdensity::detail {
+
+// The rows in catalogue order; defined in the generated catalogue_table.cpp.
+extern const CatalogueEntry kCatalogueRows[kCatalogueSize];
+
+}  // namespace gasdensity::detail

@@ -1,0 +1,57 @@
+#pragma once
+// Saturated-liquid density from the catalogue:
+// rho = A * B^(-(1 - T/Tc)^n), T = t + 273.15 with t in degrees Celsius.
+#include <string>
+#include <string_view>
+
+namespace gasdensity {
+
+enum class FailureKind { TypeMismatch, DivisionByZero, InvalidArgument, Overflow };
+
+// Why the calculation failed, so a report can say what to do about it.
+enum class FailureCause {
+    TemperatureNotANumber,     // type mismatch
+    TemperatureOutOfRange,     // overflow while reading the temperature
+    BelowAbsoluteZero,         // invalid argument
+    UnknownSubstance,          // division by zero, or overflow at T = 0
+    AboveCriticalTemperature,  // invalid argument
+    ResultOutOfRange,          // overflow in the arithmetic
+};
+
+struct DensityFailure {
+    FailureKind kind;
+    FailureCause cause;
+    double criticalTemperatureK = 0.0;  // set for AboveCriticalTemperature
+};
+
+class DensityResult {
+public:
+    static DensityResult Value(double gramsPerMl) { return DensityResult(gramsPerMl); }
+    static DensityResult Failed(DensityFailure failure) { return DensityResult(failure); }
+
+    bool ok() const { return ok_; }
+    double value() const { return value_; }
+    const DensityFailure& failure() const { return failure_; }
+
+private:
+    explicit DensityResult(double v) : ok_(true), value_(v) {}
+    explicit DensityResult(DensityFailure f) : ok_(false), failure_(f) {}
+
+    bool ok_;
+    double value_ = 0.0;
+    DensityFailure failure_{};
+};
+
+// The density of the named substance at the temperature text (degrees
+// Celsius). The temperature is converted before the name is used, so a bad
+// temperature text is reported even when the name is unknown too.
+DensityResult EvaluateDensity(std::string_view name, std::string_view temperatureText);
+
+// The density as the result box shows it: "0.000" pattern, "." decimal point.
+std::string FormatDensity(double gramsPerMl);
+
+// Short English names for scripts and logs.
+std::string_view FailureKindName(FailureKind kind);     // "type mismatch", ...
+std::string DescribeFailure(const DensityFailure& failure);  // kind and cause in one line
+
+}  // namespace gasdensity

@@ -1,0 +1,16 @@
+cmake_policy(SET CMP0054 NEW)
+# Runs PROGRAM with ARGS (a ;-list) and checks its exit status and output.
+string(REPLACE "|" ";" ARGS "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${ARGS}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL EXPECTED_EXIT)
+  message(FATAL_ERROR "exit ${status}, expected ${EXPECTED_EXIT}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(STREAM STREQUAL "err")
+  set(text "${err}")
+else()
+  set(text "${out}")
+endif()
+if(NOT text MATCHES "${PATTERN}")
+  message(FATAL_ERROR "output does not match ${PATTERN}\nstdout: ${out}\nstderr: ${err}")
+endif()

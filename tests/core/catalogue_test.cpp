@@ -1,0 +1,160 @@
+#include "core/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/liquid_range.h"
+#include "core/number_text.h"
+
+namespace gasdensity {
+namespace {
+
+struct LookupCase {
+    const char* label;
+    std::string_view text;
+    std::size_t position;  // 0: no row
+};
+
+class FindSubstanceTest : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(FindSubstanceTest, ReturnsFirstExactMatch) {
+    const LookupCase& c = GetParam();
+    const SubstanceRecord* row = FindSubstance(c.text);
+    if (c.position == 0) {
+        EXPECT_EQ(row, nullptr);
+    } else {
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(CataloguePosition(*row), c.position);
+        EXPECT_EQ(row->Name, c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FindSubstanceTest,
+    ::testing::Values(LookupCase{"Nitrogen", "氮", 107}, LookupCase{"Acetylene", "乙炔", 1},
+                      LookupCase{"Xenon", "氙", 156}, LookupCase{"Chloroethane", "氯乙烷", 66},
+                      LookupCase{"VinylChloride", "氯乙烯", 154},
+                      LookupCase{"ButaneAsListed", "n-丁烷", 15},
+                      LookupCase{"ButadieneFullWidthComma", "1，3-丁二烯", 14},
+                      LookupCase{"Empty", "", 0}, LookupCase{"LeadingBlank", " 氮", 0},
+                      LookupCase{"TrailingBlank", "氮 ", 0}, LookupCase{"UpperCaseN", "N-丁烷", 0},
+                      LookupCase{"AsciiComma", "1,3-丁二烯", 0}, LookupCase{"Prefix", "乙", 0},
+                      LookupCase{"NameWithNul", std::string_view("氮\0", 4), 0}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(DisplayOrderTest, SixCommonGasesFirstThenCatalogueOrder) {
+    const auto order = DisplayOrder();
+    const std::size_t expectedFirst[] = {107, 116, 5, 22, 73, 79, 1, 2, 3, 4};
+    for (std::size_t i = 0; i < std::size(expectedFirst); ++i) {
+        EXPECT_EQ(CataloguePosition(*order[i]), expectedFirst[i]) << "display position " << i + 1;
+    }
+    EXPECT_EQ(order[69]->Name, "氯乙烷");
+    EXPECT_EQ(order[116]->Name, "二氟化氧");
+    EXPECT_EQ(order[153]->Name, "氯乙烯");
+    EXPECT_EQ(order[155]->Name, "氙");
+    // Every row appears exactly once.
+    std::set<const SubstanceRecord*> seen(order.begin(), order.end());
+    EXPECT_EQ(seen.size(), kCatalogueSize);
+}
+
+TEST(CatalogueTest, NamesAreDistinctAndFollowTheTextRules) {
+    std::set<std::string_view> names;
+    for (const CatalogueEntry& entry : SubstanceCatalogue()) {
+        const std::string_view name = entry.record.Name;
+        EXPECT_TRUE(names.insert(name).second) << "duplicate name " << name;
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find(' '), std::string_view::npos) << name;
+        EXPECT_EQ(name.find(','), std::string_view::npos) << "ASCII comma in " << name;
+        EXPECT_FALSE(entry.source.empty()) << name;
+    }
+}
+
+// Number texts: optional "-", digits, optional "." and decimals; nothing else.
+bool IsPlainDecimal(std::string_view text, std::size_t maxDecimals) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals = point == std::string_view::npos ? "" : text.substr(point + 1);
+    const auto digitsOnly = [](std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; };
+    return !whole.empty() && digitsOnly(whole) && digitsOnly(decimals) && decimals.size() <= maxDecimals &&
+           (point == std::string_view::npos || !decimals.empty());
+}
+
+TEST(CatalogueTest, EveryRowHoldsTheInvariants) {
+    for (const CatalogueEntry& entry : SubstanceCatalogue()) {
+        const SubstanceRecord& r = entry.record;
+        SCOPED_TRACE(std::string(r.Name));
+        const std::string_view coefA = r.Name == "砷化氢" ? r.CoefA.substr(0, r.CoefA.size() - 1) : r.CoefA;
+        EXPECT_TRUE(IsPlainDecimal(r.RangeLow, 3)) << r.RangeLow;
+        EXPECT_TRUE(IsPlainDecimal(r.RangeHigh, 2)) << r.RangeHigh;
+        EXPECT_TRUE(IsPlainDecimal(r.CritTemp, 2)) << r.CritTemp;
+        for (std::string_view coefficient : {coefA, r.CoefB, r.CoefN}) {
+            EXPECT_TRUE(IsPlainDecimal(coefficient, 5) && coefficient.find('.') != std::string_view::npos)
+                << coefficient;
+        }
+        const double low = ParseNumberText(r.RangeLow).value;
+        const double high = ParseNumberText(r.RangeHigh).value;
+        const double a = ParseNumberText(r.CoefA).value;
+        const double b = ParseNumberText(r.CoefB).value;
+        const double n = ParseNumberText(r.CoefN).value;
+        const double tc = ParseNumberText(r.CritTemp).value;
+        EXPECT_LT(low, high);
+        EXPECT_GT(a, 0.0);
+        EXPECT_GT(b, 0.0);
+        EXPECT_LT(b, 1.0);
+        EXPECT_GT(n, 0.0);
+        EXPECT_LT(n, 1.0);
+        EXPECT_GT(tc, 0.0);
+        // The range lies in the liquid region: at most the critical point.
+        EXPECT_LE(high, tc - 273.15 + 1e-9);
+        EXPECT_GE(low, -273.15);
+    }
+}
+
+TEST(CatalogueTest, ArsineKeepsItsTrailingBlank) {
+    const SubstanceRecord* arsine = FindSubstance("砷化氢");
+    ASSERT_NE(arsine, nullptr);
+    EXPECT_EQ(arsine->CoefA, "0.79658 ");
+    EXPECT_DOUBLE_EQ(ParseNumberText(arsine->CoefA).value, 0.79658);
+}
+
+struct RangeCase {
+    const char* label;
+    std::string_view name;
+    std::string_view low;
+    std::string_view high;
+};
+
+class LiquidRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(LiquidRangeTest, ShowsStoredTextsOrNothing) {
+    const RangeCase& c = GetParam();
+    const LiquidRange range = LiquidRangeTexts(c.name);
+    EXPECT_EQ(range.low, c.low);
+    EXPECT_EQ(range.high, c.high);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LiquidRangeTest,
+    ::testing::Values(RangeCase{"Nitrogen", "氮", "-210", "-147.05"},
+                      RangeCase{"Acetylene", "乙炔", "-80.75", "35.17"},
+                      RangeCase{"Helium", "氦", "-271.39", "-267.95"},
+                      RangeCase{"AirWithoutDecimals", "空气", "-214", "-140.7"},
+                      RangeCase{"DimethylamineStoredHigh", "二甲胺", "-136.15", "25"},
+                      RangeCase{"Chloroethane", "氯乙烷", "-136.4", "187.2"},
+                      RangeCase{"Empty", "", "", ""}, RangeCase{"Partial", "乙", "", ""},
+                      RangeCase{"TrailingBlank", "氮 ", "", ""}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(LiquidRangeTest, VinylChlorideHasItsOwnRange) {
+    const LiquidRange vinyl = LiquidRangeTexts("氯乙烯");
+    EXPECT_NE(vinyl.low, "-136.4");
+    // Vinyl chloride melts at -153.8 °C; published critical points lie between 425 and 432 K.
+    EXPECT_NEAR(ParseNumberText(vinyl.low).value, -153.8, 1.0);
+    EXPECT_NEAR(ParseNumberText(vinyl.high).value, 155.35, 3.6);
+}
+
+}  // namespace
+}  // namespace gasdensity
