@@ -1,6 +1,7 @@
 #include "core/catalogue.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "core/catalogue_table.h"
 
@@ -30,6 +31,15 @@ std::array<const SubstanceRecord*, kCatalogueSize> BuildDisplayOrder() {
     return order;
 }
 
+// Lookup runs on every pointer move over the window; a hash index keeps it
+// flat. emplace keeps the first row of a name, as a scan in catalogue order would.
+std::unordered_map<std::string_view, const SubstanceRecord*> BuildNameIndex() {
+    std::unordered_map<std::string_view, const SubstanceRecord*> index;
+    index.reserve(kCatalogueSize);
+    for (const CatalogueEntry& entry : detail::kCatalogueRows) index.emplace(entry.record.Name, &entry.record);
+    return index;
+}
+
 }  // namespace
 
 std::span<const CatalogueEntry, kCatalogueSize> SubstanceCatalogue() {
@@ -42,10 +52,9 @@ std::span<const SubstanceRecord* const, kCatalogueSize> DisplayOrder() {
 }
 
 const SubstanceRecord* FindSubstance(std::string_view name) {
-    for (const CatalogueEntry& entry : detail::kCatalogueRows) {
-        if (entry.record.Name == name) return &entry.record;
-    }
-    return nullptr;
+    static const auto index = BuildNameIndex();
+    const auto found = index.find(name);
+    return found == index.end() ? nullptr : found->second;
 }
 
 std::size_t CataloguePosition(const SubstanceRecord& row) {
