@@ -1,0 +1,898 @@
+#!/usr/bin/env python3
+"""Build core/catalogue_table.cpp from the published tables in sources/.
+
+Every row holds A, B, n, Tc of rho = A * B^-((1 - T/Tc)^n) (rho in g/mL,
+T and Tc in K) and the range ends in degrees Celsius. A row comes from the
+first of these that covers its substance:
+
+  given       the 16 rows fixed by the product, copied as text
+  (a) DIPPR   equation 105 rows of Perry's Table 2-32, then ChemSep,
+              converted exactly (the equation is the same form)
+  (b) fit     least squares in ln(rho) to the CoolProp superancillary of
+              the reference equation of state, else to the VDI Heat Atlas
+              PPDS equation, Tc held at the source's value
+  (c) estimate  modified Rackett equation, Z_RA from COSTALD, else fitted
+              to one published liquid density, else Yamada-Gunn from the
+              acentric factor, else Z_RA = Zc (Tc, Pc, Vc of one table)
+
+Usage:
+  build_catalogue.py            write core/catalogue_table.cpp
+  build_catalogue.py --check    exit 1 if the committed file differs
+  build_catalogue.py --report   also print every row's source, deviation
+                                and the comparison with the other sources
+  build_catalogue.py --selftest reproduce the given oxygen and air rows from
+                                Perry and check the superancillary evaluation
+
+Standard library only, so that any python3 runs it.
+"""
+
+import argparse
+import csv
+import difflib
+import json
+import math
+import re
+import sys
+from decimal import Decimal, ROUND_HALF_UP
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SOURCES = HERE / "sources"
+REPO = HERE.parent.parent
+OUTPUT = REPO / "core" / "catalogue_table.cpp"
+
+R_GAS = 8.314462618  # J/(mol K), CODATA 2018
+KELVIN = Decimal("273.15")
+RACKETT_N = 2.0 / 7.0
+SAMPLES = 200
+# Temperature assumed for a handbook liquid density whose temperature the
+# source file does not record: room temperature, the handbook's usual one.
+ASSUMED_DENSITY_T = 293.15
+
+# The rows the product fixes, exactly as text (note the blank after arsine's A).
+# Position 66 carries ethyl chloride's values, hence its name.
+GIVEN = {
+    1: ("乙炔", "-80.75", "35.17", "0.23017", "0.27091", "0.28571", "308.32"),
+    2: ("空气", "-214", "-140.7", "0.31366", "0.26733", "0.27341", "132.45"),
+    5: ("氩", "-189.37", "-122.29", "0.53120", "0.28600", "0.29840", "150.86"),
+    7: ("砷化氢", "-116.92", "99.85", "0.79658 ", "0.3595", "0.4388", "373"),
+    12: ("三氟溴乙烯", "-100.15", "158.85", "0.6705", "0.24", "0.3", "432"),
+    22: ("二氧化碳", "-56.57", "31.04", "0.46382", "0.2616", "0.2903", "304.19"),
+    57: ("二甲胺", "-136.15", "25", "0.2411", "0.26785", "0.248", "437.65"),
+    62: ("乙硅烷", "-129.3", "158.85", "0.31422", "0.27551", "0.2951", "432"),
+    66: ("氯乙烷", "-136.4", "187.2", "0.32259", "0.27464", "0.2314", "460.35"),
+    73: ("氦", "-271.39", "-267.95", "0.0693", "0.4186", "0.241", "5.2"),
+    79: ("氢", "-259.2", "-239.97", "0.03125", "0.3473", "0.2756", "33.18"),
+    107: ("氮", "-210", "-147.05", "0.31205", "0.28479", "0.2925", "126.1"),
+    116: ("氧", "-218.8", "-118.57", "0.43533", "0.28772", "0.2924", "154.58"),
+    131: ("环氧丙烷", "-111.93", "208.85", "0.31226", "0.27634", "0.29353", "482.25"),
+    150: ("三甲基甲硅烷", "-135.89", "158.85", "0.23859", "0.26428", "0.2923", "432"),
+    156: ("氙", "-111.79", "16.59", "1.10648", "0.28552", "0.28967", "289.74"),
+}
+
+# Rows of a source that are filed under a wrong CAS number: ours -> theirs.
+CAS_ALIASES = {
+    "vdi": {"7803-62-5": ("7440-21-3", "Silane")},  # silane filed under silicon
+}
+# DIPPR rows passed over because the other sources show them wrong; the
+# substance then takes the next source in order.
+REJECTED_DIPPR = {
+    # 1.6 % high at 0.8 Tc and 2.4 % at 0.9 Tc against both the reference EOS
+    # (Lemmon & Span 2006) and VDI PPDS, which agree within 0.3 %.
+    ("ChemSep", "463-58-1"): "carbonyl sulfide",
+    # A = 0.36 g/mL, the row's density at Tc, is 37 % of the critical density
+    # (M/Vc = 0.98 g/mL); 4 % below VDI PPDS at 0.95 Tc.
+    ("ChemSep", "10034-85-2"): "hydrogen iodide",
+}
+
+# Rows of a critical table known to belong to another substance.
+BAD_CRITICAL_ROWS = {
+    # The Yaws Collection repeats perchloryl fluoride's Tc, Pc, Vc (and a
+    # rounded omega) for chlorine trifluoride.
+    ("critical-yaws-collection.tsv", "7790-91-2"),
+}
+
+# Critical tables in order of preference; the same order substances.tsv uses
+# for its preferred Tc.
+CRITICAL_TABLES = [
+    ("constants-reference-eos.tsv", "reference EOS constants (Huber et al. 2022)"),
+    ("critical-iupac-organic.tsv", "IUPAC critical evaluations (Ambrose et al.)"),
+    ("critical-mathews-1972-inorganic.tsv", "Mathews 1972"),
+    ("critical-crc-organics.tsv", "CRC Handbook 95th ed."),
+    ("critical-passut-danner-1973.tsv", "Passut-Danner 1973"),
+    ("constants-nist-webbook.tsv", "NIST WebBook"),
+    ("critical-psrk-revision4-appendix.tsv", "PSRK rev. 4 (Horstmann et al. 2005)"),
+    ("critical-pina-martinez-2021.tsv", "Pina-Martinez et al. 2022"),
+    ("critical-yaws-collection.tsv", "Yaws Collection 2014"),
+]
+SHORT = {
+    "constants-reference-eos.tsv": "ref-EOS",
+    "critical-iupac-organic.tsv": "IUPAC",
+    "critical-mathews-1972-inorganic.tsv": "Mathews",
+    "critical-crc-organics.tsv": "CRC",
+    "critical-passut-danner-1973.tsv": "Passut-Danner",
+    "constants-nist-webbook.tsv": "WebBook",
+    "critical-psrk-revision4-appendix.tsv": "PSRK",
+    "critical-pina-martinez-2021.tsv": "Pina-Martinez",
+    "critical-yaws-collection.tsv": "Yaws",
+}
+
+
+NUMBER_TEXT = re.compile(r"^-?[0-9]+(?:\.([0-9]+))?$")
+
+
+class BuildError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------- reading
+
+def read_tsv(name, header=True):
+    with open(SOURCES / name, encoding="utf-8", newline="") as f:
+        if header:
+            return list(csv.DictReader(f, delimiter="\t"))
+        return list(csv.reader(f, delimiter="\t"))
+
+
+def by_cas(rows, key="CAS"):
+    table = {}
+    for r in rows:
+        table.setdefault(r[key].strip(), []).append(r)
+    return table
+
+
+def number(text):
+    """A positive float from a table cell, or None for an empty or zero cell."""
+    text = (text or "").strip()
+    if not text:
+        return None
+    value = float(text)
+    return value if value != 0 else None
+
+
+class Sources:
+    def __init__(self):
+        self.substances = sorted(read_tsv("substances.tsv"),
+                                 key=lambda r: int(r["catalogue_position"]))
+        self.perry = by_cas(read_tsv("perry-dippr105.tsv"))
+        self.chemsep = {r["display_position"]: r
+                        for r in read_tsv("chemsep-dippr105-liquid-density.tsv")}
+        self.vdi = by_cas(read_tsv("vdi-ppds-saturated-liquid-density.tsv"))
+        self.costald = by_cas(read_tsv("costald-parameters.tsv"))
+        self.crc_liquid = by_cas(read_tsv("crc-liquid-inorganic-constant-densities.tsv"))
+        self.crc_organic = by_cas(read_tsv("crc-physical-constants-organic.tsv"))
+        self.eos_refs = {r["file"].split("/")[-1]: r["eos_reference"]
+                         for r in read_tsv("coolprop-saturated-liquid-density-ancillaries.tsv")}
+        with open(SOURCES / "vdi-saturation-tables.json", encoding="utf-8") as f:
+            self.vdi_sat = json.load(f)
+        self.critical = {}
+        for name, _ in CRITICAL_TABLES:
+            rows = read_tsv(name)
+            if name == "constants-nist-webbook.tsv":
+                table = {}
+                for r in rows:
+                    table.setdefault(r["CAS"].strip(), []).append(r)
+            else:
+                table = by_cas(rows)
+            self.critical[name] = table
+        self._fluids = {}
+
+    def fluid(self, path):
+        name = Path(path).name
+        if name not in self._fluids:
+            with open(SOURCES / "coolprop-fluids" / name, encoding="utf-8") as f:
+                self._fluids[name] = json.load(f)
+        return self._fluids[name]
+
+    def one(self, table, cas, what):
+        rows = table.get(cas, [])
+        if len(rows) > 1:
+            raise BuildError(f"{what}: {len(rows)} rows for {cas}")
+        return rows[0] if rows else None
+
+    def vdi_row(self, cas):
+        row = self.one(self.vdi, cas, "VDI PPDS")
+        alias = CAS_ALIASES["vdi"].get(cas)
+        if row is None and alias:
+            row = self.one(self.vdi, alias[0], "VDI PPDS")
+            if row is None or row["Chemical"].strip() != alias[1]:
+                raise BuildError(f"VDI PPDS alias {alias} for {cas} not found")
+        return row
+
+    def critical_row(self, table_name, cas):
+        if (table_name, cas) in BAD_CRITICAL_ROWS:
+            return None
+        key = cas.replace("-", "") if table_name == "constants-nist-webbook.tsv" else cas
+        return self.one(self.critical[table_name], key, table_name)
+
+
+# ---------------------------------------------------------------- equations
+
+def dippr105(c1, c2, c3, c4, t):
+    """DIPPR 105 in the units of c1."""
+    return c1 / c2 ** (1.0 + (1.0 - t / c3) ** c4)
+
+
+def yaws(a, b, n, tc, t):
+    return a * b ** (-((1.0 - t / tc) ** n))
+
+
+def ppds(row, t):
+    """VDI Heat Atlas PPDS saturated-liquid density, g/mL."""
+    tc = float(row["Tc"])
+    tau = max(0.0, 1.0 - t / tc)
+    rho = (float(row["rhoc"]) + float(row["A"]) * tau ** 0.35
+           + float(row["B"]) * tau ** (2.0 / 3.0) + float(row["C"]) * tau
+           + float(row["D"]) * tau ** (4.0 / 3.0))
+    return rho / 1000.0
+
+
+def costald(v_star, omega, tc, t):
+    """Hankinson-Thomson saturated molar volume, in the units of v_star."""
+    tr = t / tc
+    tau = 1.0 - tr
+    v0 = (1.0 - 1.52816 * tau ** (1 / 3) + 1.43907 * tau ** (2 / 3)
+          - 0.81446 * tau + 0.190454 * tau ** (4 / 3))
+    vd = (-0.296123 + 0.386914 * tr - 0.0427258 * tr ** 2
+          - 0.0480645 * tr ** 3) / (tr - 1.00001)
+    return v_star * v0 * (1.0 - omega * vd)
+
+
+def chebyshev(coef, x):
+    """Sum of coef[k] * T_k(x) by Clenshaw's recurrence."""
+    b1 = b2 = 0.0
+    for c in reversed(coef[1:]):
+        b1, b2 = 2.0 * x * b1 - b2 + c, b1
+    return x * b1 - b2 + coef[0]
+
+
+class Superancillary:
+    """Saturated-liquid density of a reference EOS, from its Chebyshev pieces."""
+
+    def __init__(self, fluid):
+        eos = fluid["EOS"][0]
+        sa = eos["SUPERANCILLARY"]
+        self.pieces = sa["jexpansions_rhoL"]
+        self.check_points = sa["check_points"]
+        self.molar_mass = eos["molar_mass"]  # kg/mol
+        self.tc = fluid["STATES"]["critical"]["T"]
+        self.tmin = self.pieces[0]["xmin"]
+        self.tmax = self.pieces[-1]["xmax"]
+
+    def molar(self, t):
+        # Range ends read from the file can differ from a caller's in the last bit.
+        if self.tmin - 1e-9 <= t < self.tmin:
+            t = self.tmin
+        elif self.tmax < t <= self.tmax + 1e-9:
+            t = self.tmax
+        for p in self.pieces:
+            if p["xmin"] <= t <= p["xmax"]:
+                x = (2.0 * t - (p["xmax"] + p["xmin"])) / (p["xmax"] - p["xmin"])
+                return chebyshev(p["coef"], x)
+        raise BuildError(f"superancillary: {t} K outside {self.tmin}..{self.tmax}")
+
+    def density(self, t):
+        return self.molar(t) * self.molar_mass / 1000.0  # g/mL
+
+    def verify(self):
+        """Largest relative error against the file's own check points."""
+        worst = 0.0
+        for cp in self.check_points:
+            expected = cp["rho'(mp) / mol/m^3"] * cp["rho'(SA)/rho'(mp)"]
+            worst = max(worst, abs(self.molar(cp["T / K"]) / expected - 1.0))
+        return worst
+
+
+# ---------------------------------------------------------------- fitting
+
+def _linear_fit(xs, ys):
+    """Least squares y = a + d*x; returns a, d, sum of squares."""
+    n = len(xs)
+    mx = sum(xs) / n
+    my = sum(ys) / n
+    sxx = sum((x - mx) ** 2 for x in xs)
+    sxy = sum((x - mx) * (y - my) for x, y in zip(xs, ys))
+    d = sxy / sxx
+    a = my - d * mx
+    return a, d, sum((a + d * x - y) ** 2 for x, y in zip(xs, ys))
+
+
+def fit_yaws(tc, temps, rhos):
+    """A, B, n minimising sum (ln rho_fit - ln rho)^2 with Tc held.
+
+    ln rho = ln A + (-ln B) * (1 - T/Tc)^n is linear in ln A and -ln B for a
+    fixed n, so only n needs a search: a coarse scan, then golden section.
+    """
+    ys = [math.log(r) for r in rhos]
+    taus = [1.0 - t / tc for t in temps]
+
+    def cost(n):
+        return _linear_fit([tau ** n for tau in taus], ys)[2]
+
+    grid = [i / 200 for i in range(2, 200)]
+    best = min(grid, key=cost)
+    lo, hi = best - 0.005, best + 0.005
+    g = (math.sqrt(5.0) - 1.0) / 2.0
+    c, d = hi - g * (hi - lo), lo + g * (hi - lo)
+    fc, fd = cost(c), cost(d)
+    for _ in range(80):
+        if fc < fd:
+            hi, d, fd = d, c, fc
+            c = hi - g * (hi - lo)
+            fc = cost(c)
+        else:
+            lo, c, fc = c, d, fd
+            d = lo + g * (hi - lo)
+            fd = cost(d)
+    n = (lo + hi) / 2.0
+    a, dd, _ = _linear_fit([tau ** n for tau in taus], ys)
+    return math.exp(a), math.exp(-dd), n
+
+
+def sample(t_lo, t_hi, count=SAMPLES):
+    return [t_lo + (t_hi - t_lo) * i / (count - 1) for i in range(count)]
+
+
+# ---------------------------------------------------------------- texts
+
+def fmt(value, max_decimals, min_decimals=0):
+    """Decimal text: rounded half up, trailing zeros stripped, never "-0"."""
+    d = value if isinstance(value, Decimal) else Decimal(repr(float(value)))
+    q = d.quantize(Decimal(1).scaleb(-max_decimals), rounding=ROUND_HALF_UP)
+    if q == 0:
+        q = abs(q)
+    text = f"{q:f}"
+    if "." in text:
+        text = text.rstrip("0")
+        decimals = len(text.split(".")[1])
+        if decimals < min_decimals:
+            text += "0" * (min_decimals - decimals)
+        text = text.rstrip(".")
+    elif min_decimals:
+        text += "." + "0" * min_decimals
+    return text
+
+
+def coef_text(value):
+    return fmt(value, 5, 1)
+
+
+def tc_text(value):
+    return fmt(value, 2)
+
+
+def low_text(kelvin):
+    return fmt(Decimal(str(kelvin)) - KELVIN, 3)
+
+
+def high_text(kelvin):
+    return fmt(Decimal(str(kelvin)) - KELVIN, 2)
+
+
+def cpp_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+# ---------------------------------------------------------------- rows
+
+class Row:
+    def __init__(self, sub, texts, kind, source, data=None, data_range=None, note=""):
+        self.sub = sub
+        self.pos = int(sub["catalogue_position"])
+        self.texts = texts  # name, low, high, A, B, n, Tc
+        self.kind = kind
+        self.source = source
+        self.data = data  # callable T -> rho (g/mL) the row was made from
+        self.data_range = data_range  # (T_lo, T_hi) of that data, K
+        self.note = note
+        self.max_dev = None
+        self.alternatives = []  # other estimates: (label, texts)
+
+    def coefficients(self):
+        _, _, _, a, b, n, tc = self.texts
+        return float(a), float(b), float(n), float(tc)
+
+    def density(self, t):
+        a, b, n, tc = self.coefficients()
+        return yaws(a, b, n, tc, t)
+
+    def deviation_from(self, model, t_lo, t_hi, count=SAMPLES):
+        tc = self.coefficients()[3]
+        t_hi = min(t_hi, tc)
+        worst = 0.0
+        for t in sample(t_lo, t_hi, count):
+            worst = max(worst, abs(self.density(t) / model(t) - 1.0))
+        return 100.0 * worst
+
+
+def molar_mass(sub):
+    return float(sub["molar_mass_g_per_mol"])
+
+
+def triple_or_melting(sub):
+    return number(sub["t_triple_or_melting_k"])
+
+
+def given_row(sub):
+    return Row(sub, GIVEN[int(sub["catalogue_position"])], "given", "given")
+
+
+def dippr_texts(sub, c1_g_per_ml, b_text, n_text, tc_text_, tmin, tmax):
+    """Yaws texts from a DIPPR 105 row; c1 already in g/mL."""
+    a = c1_g_per_ml / float(b_text)
+    return (sub["name_zh"], low_text(tmin), high_text(tmax), coef_text(a),
+            coef_text(Decimal(b_text.strip())), coef_text(Decimal(n_text.strip())),
+            tc_text(Decimal(tc_text_.strip())))
+
+
+def perry_row(sub, p):
+    m = molar_mass(sub)
+    c1, c2, c3, c4 = (float(p[k]) for k in ("C1", "C2", "C3", "C4"))
+    texts = dippr_texts(sub, c1 * m / 1e6, p["C2"], p["C4"], p["C3"], p["Tmin"], p["Tmax"])
+    return Row(sub, texts, "perry", "Perry 8th ed. Table 2-32 (DIPPR 105)",
+               data=lambda t: dippr105(c1, c2, c3, c4, t) * m / 1e6,
+               data_range=(float(p["Tmin"]), float(p["Tmax"])))
+
+
+def chemsep_row(sub, c):
+    m = molar_mass(sub)
+    a, b, cc, d = (float(c[k]) for k in ("A_kmol_per_m3", "B", "C_K", "D"))
+    texts = dippr_texts(sub, a * m / 1e3, c["B"], c["D"], c["C_K"], c["Tmin_K"], c["Tmax_K"])
+    return Row(sub, texts, "chemsep", "ChemSep 8.32 (DIPPR 105)",
+               data=lambda t: dippr105(a, b, cc, d, t) * m / 1e3,
+               data_range=(float(c["Tmin_K"]), float(c["Tmax_K"])))
+
+
+def fitted_row(sub, kind, source_prefix, model, tc_source, t_lo, t_hi_source):
+    """Fit with Tc at the source's value, rounded as the row stores it."""
+    tc_row = tc_text(Decimal(repr(tc_source)))
+    tc = float(tc_row)
+    t_hi = min(tc, t_hi_source)
+    temps = sample(t_lo, t_hi)
+    a, b, n = fit_yaws(tc, temps, [model(t) for t in temps])
+    texts = (sub["name_zh"], low_text(round(t_lo, 3)), high_text(Decimal(tc_row)),
+             coef_text(a), coef_text(b), coef_text(n), tc_row)
+    row = Row(sub, texts, kind, source_prefix, data=model, data_range=(t_lo, t_hi))
+    return row
+
+
+def short_eos_ref(citation):
+    """'E.W. Lemmon and R. Span, ..., 2006, doi' -> 'Lemmon & Span 2006'."""
+    authors = citation.split(",")[0]
+    names = [a.strip().split()[-1] for a in authors.replace(" and ", ",").split(",") if a.strip()]
+    year = next((w for w in reversed(citation.replace(",", " ").split())
+                 if w.isdigit() and len(w) == 4), "")
+    who = names[0] if len(names) == 1 else (
+        f"{names[0]} & {names[1]}" if len(names) == 2 else f"{names[0]} et al.")
+    return f"{who} {year}".strip()
+
+
+def superancillary_row(s, sub):
+    path = sub["coolprop_fluid_file"]
+    sa = Superancillary(s.fluid(path))
+    ref = short_eos_ref(s.eos_refs[Path(path).name])
+    row = fitted_row(sub, "superancillary", f"fit to CoolProp superancillary of {ref}",
+                     sa.density, sa.tc, sa.tmin, sa.tmax)
+    return row
+
+
+def vdi_row(sub, v):
+    t_lo = triple_or_melting(sub)
+    if t_lo is None:
+        raise BuildError(f"{sub['name_en']}: no lower limit for the VDI PPDS fit")
+    return fitted_row(sub, "vdi", "fit to VDI Heat Atlas PPDS",
+                      lambda t: ppds(v, t), float(v["Tc"]), t_lo, float(v["Tc"]))
+
+
+def critical_constants(s, sub):
+    """Tc (preferred), Pc and omega with their tables, preferring Tc's table."""
+    cas = sub["cas"]
+    tc_table = Path(sub["tc_source"]).name
+    tc = float(sub["tc_k"])
+    order = [tc_table] + [n for n, _ in CRITICAL_TABLES if n != tc_table]
+    pc = omega = None
+    for name in order:
+        if name not in s.critical:
+            continue
+        r = s.critical_row(name, cas)
+        if r is None:
+            continue
+        if pc is None and number(r.get("Pc")):
+            pc = (float(r["Pc"]), name)
+        if omega is None and number(r.get("omega")):
+            omega = (float(r["omega"]), name)
+    return tc, tc_table, pc, omega
+
+
+def critical_set(s, sub):
+    """Tc, Pc, Vc all from one table (for Zc), in order of preference."""
+    tc_table = Path(sub["tc_source"]).name
+    order = [tc_table] + [n for n, _ in CRITICAL_TABLES if n != tc_table]
+    for name in order:
+        if name not in s.critical:
+            continue
+        r = s.critical_row(name, sub["cas"])
+        if r and number(r.get("Tc")) and number(r.get("Pc")) and number(r.get("Vc")):
+            return float(r["Tc"]), float(r["Pc"]), float(r["Vc"]), name
+    return None
+
+
+def published_liquid_density(s, sub):
+    """One handbook liquid density (g/mL) and where it comes from, or None."""
+    cas = sub["cas"]
+    m = molar_mass(sub)
+    r = s.one(s.crc_liquid, cas, "CRC liquid densities")
+    if r:
+        return m / (float(r["Vm"]) * 1e6), "CRC liquid density"
+    r = s.one(s.crc_organic, cas, "CRC organic constants")
+    if r and number(r["rho"]):
+        tm = number(r["Tm"])
+        if tm is not None and tm < ASSUMED_DENSITY_T:
+            return float(r["rho"]) / 1000.0, "CRC organic-constants liquid density"
+    return None
+
+
+def rackett_texts(sub, tc, pc, z, t_lo):
+    m = molar_mass(sub)
+    a = m * pc / (R_GAS * tc * z) / 1e6
+    tc_row = tc_text(Decimal(repr(tc)))
+    return (sub["name_zh"], low_text(round(t_lo, 3)), high_text(Decimal(tc_row)),
+            coef_text(a), coef_text(z), coef_text(RACKETT_N), tc_row)
+
+
+def lower_limit(s, sub):
+    t = triple_or_melting(sub)
+    if t is not None:
+        return t, ""
+    # No triple or melting point published here: the normal boiling point is
+    # certainly inside the liquid range.
+    wb = s.critical_row("constants-nist-webbook.tsv", sub["cas"])
+    if wb and number(wb.get("Tb")):
+        return float(wb["Tb"]), "; range from the normal boiling point (no melting point found)"
+    raise BuildError(f"{sub['name_en']}: no lower limit")
+
+
+def estimate_candidates(s, sub):
+    """Every Rackett estimate the data allow, best first: (source text, texts)."""
+    cas = sub["cas"]
+    m = molar_mass(sub)
+    t_lo, range_note = lower_limit(s, sub)
+    tc, tc_table, pc, omega = critical_constants(s, sub)
+    out = []
+
+    cost = s.one(s.costald, cas, "COSTALD")
+    if cost and pc:
+        z = float(cost["Z_RA"])
+        out.append((f"estimate: modified Rackett, Z_RA from COSTALD, Tc {SHORT[tc_table]}, "
+                    f"Pc {SHORT[pc[1]]}{range_note}", rackett_texts(sub, tc, pc[0], z, t_lo)))
+
+    density = published_liquid_density(s, sub)
+    if density and pc and ASSUMED_DENSITY_T < tc:
+        rho, where = density
+        tr = ASSUMED_DENSITY_T / tc
+        v = m / rho / 1e6  # m3/mol
+        z = (v * pc[0] / (R_GAS * tc)) ** (1.0 / (1.0 + (1.0 - tr) ** RACKETT_N))
+        out.append((f"estimate: modified Rackett, Z_RA fitted to {where} {rho:.4f} g/mL "
+                     f"taken at 20 °C, Tc {SHORT[tc_table]}, Pc {SHORT[pc[1]]}{range_note}",
+                     rackett_texts(sub, tc, pc[0], z, t_lo)))
+
+    if omega and pc:
+        z = 0.29056 - 0.08775 * omega[0]
+        out.append((f"estimate: modified Rackett, Z_RA by Yamada-Gunn from omega "
+                    f"{omega[0]:g} ({SHORT[omega[1]]}), Tc {SHORT[tc_table]}, "
+                    f"Pc {SHORT[pc[1]]}{range_note}", rackett_texts(sub, tc, pc[0], z, t_lo)))
+
+    crit = critical_set(s, sub)
+    if crit:
+        tc3, pc3, vc3, table = crit
+        z = pc3 * vc3 / (R_GAS * tc3)
+        out.append((f"estimate: Rackett with Z_RA = Zc, Tc Pc Vc {SHORT[table]} "
+                    f"(no Z_RA, liquid density or omega published){range_note}",
+                    rackett_texts(sub, tc3, pc3, z, t_lo)))
+    return out, density
+
+
+def estimate_row(s, sub):
+    candidates, density = estimate_candidates(s, sub)
+    if not candidates:
+        raise BuildError(f"{sub['name_en']}: no data for any estimate")
+    source, texts = candidates[0]
+    row = Row(sub, texts, "estimate", source)
+    if "fitted to" in source:
+        rho = density[0]
+        row.data = lambda t: rho
+        row.data_range = (ASSUMED_DENSITY_T, ASSUMED_DENSITY_T)
+    row.alternatives = [(src.split(",")[0].split("Z_RA ")[-1], t) for src, t in candidates[1:]]
+    return row
+
+
+def build_rows(s):
+    rows = []
+    for sub in s.substances:
+        pos = int(sub["catalogue_position"])
+        cas = sub["cas"]
+        if pos in GIVEN:
+            rows.append(given_row(sub))
+            continue
+        perry = s.one(s.perry, cas, "Perry")
+        chemsep = s.chemsep.get(sub["display_position"])
+        if chemsep and chemsep["cas"] != cas:
+            raise BuildError(f"ChemSep extract row {chemsep['display_position']} "
+                             f"is {chemsep['cas']}, expected {cas}")
+        if ("Perry", cas) in REJECTED_DIPPR:
+            perry = None
+        if ("ChemSep", cas) in REJECTED_DIPPR:
+            chemsep = None
+        vdi = s.vdi_row(cas)
+        if perry:
+            row = perry_row(sub, perry)
+        elif chemsep:
+            row = chemsep_row(sub, chemsep)
+        elif sub["coolprop_fluid_file"]:
+            row = superancillary_row(s, sub)
+        elif vdi:
+            row = vdi_row(sub, vdi)
+        else:
+            row = estimate_row(s, sub)
+        if row.data is not None:
+            lo, hi = row.data_range
+            row.max_dev = row.deviation_from(row.data, lo, hi) if hi > lo else \
+                100.0 * abs(row.density(lo) / row.data(lo) - 1.0)
+            if row.kind in ("superancillary", "vdi"):
+                row.source += f", max dev {row.max_dev:.2f} %"
+        rows.append(row)
+    return rows
+
+
+# ---------------------------------------------------------------- checks
+
+def check_invariants(rows):
+    problems = []
+    if [r.pos for r in rows] != list(range(1, 157)):
+        problems.append("catalogue positions are not 1..156")
+    for r in rows:
+        name, low, high, a, b, n, tc = r.texts
+        for field, text, max_dec in (("RangeLow", low, 3), ("RangeHigh", high, 2),
+                                     ("CoefA", a, 5), ("CoefB", b, 5),
+                                     ("CoefN", n, 5), ("CritTemp", tc, 2)):
+            core = text.rstrip(" ") if r.kind == "given" else text
+            m = NUMBER_TEXT.match(core)
+            if not m or len(m.group(1) or "") > max_dec or (core.startswith("-") and float(core) == 0):
+                problems.append(f"{r.pos} {field} text {text!r}")
+        try:
+            lo, hi, av, bv, nv, tcv = (float(x) for x in (low, high, a, b, n, tc))
+        except ValueError:
+            problems.append(f"{r.pos}: unreadable number")
+            continue
+        if not lo < hi:
+            problems.append(f"{r.pos} {name}: RangeLow {low} not below RangeHigh {high}")
+        if not av > 0:
+            problems.append(f"{r.pos} {name}: A {a} not positive")
+        if not 0 < bv < 1:
+            problems.append(f"{r.pos} {name}: B {b} outside (0, 1)")
+        if not 0 < nv < 1:
+            problems.append(f"{r.pos} {name}: n {n} outside (0, 1)")
+        if not tcv > 0:
+            problems.append(f"{r.pos} {name}: Tc {tc} not positive")
+        if not name or " " in name:
+            problems.append(f"{r.pos}: bad name {name!r}")
+    if problems:
+        raise BuildError("invariants violated:\n  " + "\n  ".join(problems))
+
+
+def other_models(s, sub):
+    """Every density correlation the sources hold for a substance: label -> (f, lo, hi)."""
+    cas = sub["cas"]
+    m = molar_mass(sub)
+    out = {}
+    p = s.one(s.perry, cas, "Perry")
+    if p:
+        c1, c2, c3, c4 = (float(p[k]) for k in ("C1", "C2", "C3", "C4"))
+        out["Perry"] = (lambda t, c=(c1, c2, c3, c4): dippr105(*c, t) * m / 1e6,
+                        float(p["Tmin"]), float(p["Tmax"]))
+    c = s.chemsep.get(sub["display_position"])
+    if c:
+        k = tuple(float(c[x]) for x in ("A_kmol_per_m3", "B", "C_K", "D"))
+        out["ChemSep"] = (lambda t, k=k: dippr105(*k, t) * m / 1e3,
+                          float(c["Tmin_K"]), float(c["Tmax_K"]))
+    v = s.vdi_row(cas)
+    lo = triple_or_melting(sub)
+    if v and lo:
+        out["VDI PPDS"] = (lambda t, v=v: ppds(v, t), lo, float(v["Tc"]))
+    if sub["coolprop_fluid_file"]:
+        sa = Superancillary(s.fluid(sub["coolprop_fluid_file"]))
+        out["superancillary"] = (sa.density, sa.tmin, min(sa.tc, sa.tmax))
+    cost = s.one(s.costald, cas, "COSTALD")
+    if cost:
+        tc = float(sub["tc_k"])
+        vs, om = float(cost["Vchar"]), float(cost["omega_SRK"])
+        out["COSTALD"] = (lambda t, a=(vs, om, tc): m / costald(a[0], a[1], a[2], t) / 1e6,
+                          0.25 * tc, 0.95 * tc)
+    return out
+
+
+def vdi_table_points(s, sub):
+    entry = s.vdi_sat.get(sub["cas"])
+    if entry is None and sub["cas"] in CAS_ALIASES["vdi"]:
+        entry = s.vdi_sat.get(CAS_ALIASES["vdi"][sub["cas"]][0])
+    if not entry:
+        return []
+    return [(t, rho / 1000.0) for t, rho in zip(entry["T"], entry["Density (l)"]) if rho]
+
+
+def cross_check(s, rows):
+    """Largest deviation of each row from each other source over their overlap."""
+    lines = []
+    flagged = []
+    for r in rows:
+        a, b, n, tc = r.coefficients()
+        lo_row, hi_row = float(r.texts[1]) + 273.15, float(r.texts[2]) + 273.15
+        parts = []
+        for label, (f, lo, hi) in other_models(s, r.sub).items():
+            t_lo = max(lo, lo_row)
+            t_hi = min(hi, hi_row, 0.95 * tc)
+            if t_hi <= t_lo:
+                continue
+            dev = r.deviation_from(f, t_lo, t_hi, 40)
+            parts.append(f"{label} {dev:.2f}%")
+            if dev > 3.0:
+                flagged.append(f"{r.pos} {r.sub['name_en']}: {label} {dev:.2f}% "
+                               f"({t_lo:.1f}-{t_hi:.1f} K)")
+        for label, texts in r.alternatives:
+            alt = Row(r.sub, texts, "estimate", label)
+            t_lo, t_hi = lo_row, min(hi_row, 0.95 * tc, 0.95 * alt.coefficients()[3])
+            dev = r.deviation_from(alt.density, t_lo, t_hi, 40)
+            parts.append(f"alt. Z_RA {label} {dev:.2f}%")
+        points = [(t, rho) for t, rho in vdi_table_points(s, r.sub)
+                  if lo_row <= t <= min(hi_row, 0.95 * tc)]
+        if points:
+            dev = 100 * max(abs(r.density(t) / rho - 1) for t, rho in points)
+            parts.append(f"VDI table {dev:.2f}%")
+            if dev > 3.0:
+                flagged.append(f"{r.pos} {r.sub['name_en']}: VDI saturation table {dev:.2f}%")
+        vc = number(r.sub["vc_m3_per_mol"])
+        if vc:
+            rhoc = molar_mass(r.sub) / (vc * 1e6)
+            parts.append(f"A/rhoc {a / rhoc:.3f}")
+            if abs(a / rhoc - 1) > 0.10:
+                flagged.append(f"{r.pos} {r.sub['name_en']}: A {a} vs rho_c {rhoc:.4f}")
+        lines.append(f"{r.pos:3d} {r.kind:14s} " + "; ".join(parts))
+    return lines, flagged
+
+
+# ---------------------------------------------------------------- output
+
+HEADER = """\
+// Generated by tools/catalogue/build_catalogue.py from tools/catalogue/sources; rerun it rather than editing.
+// Sources: Perry's Chemical Engineers' Handbook, 8th ed. (2008), Table 2-32 (DIPPR 105);
+// ChemSep 8.32 pure component data (Kooijman & Taylor); CoolProp superancillaries of the
+// reference equations of state; VDI Heat Atlas, 2nd ed. (2010), D3.1 (PPDS); modified
+// Rackett estimates from critical constants (Mathews 1972, IUPAC, PSRK, Pina-Martinez 2022,
+// Yaws 2014), COSTALD (Hankinson & Thomson 1979) and CRC Handbook, 95th ed., liquid densities.
+#include "core/catalogue_table.h"
+
+namespace gasdensity::detail {
+
+// clang-format off
+const CatalogueEntry kCatalogueRows[kCatalogueSize] = {
+    // Name, RangeLow, RangeHigh, CoefA, CoefB, CoefN, CritTemp;  English name, CAS, source
+"""
+
+FOOTER = """\
+};
+// clang-format on
+
+}  // namespace gasdensity::detail
+"""
+
+
+def render(rows):
+    out = [HEADER]
+    for r in rows:
+        record = ", ".join(cpp_string(t) for t in r.texts)
+        out.append(f"    {{{{{record}}}, {cpp_string(r.sub['name_en'])}, "
+                   f"{cpp_string(r.sub['cas'])}, {cpp_string(r.source)}}},  // {r.pos}\n")
+    out.append(FOOTER)
+    return "".join(out)
+
+
+def counts(rows):
+    order = ["given", "perry", "chemsep", "superancillary", "vdi", "estimate"]
+    labels = {"given": "given", "perry": "Perry Table 2-32 (DIPPR 105)",
+              "chemsep": "ChemSep (DIPPR 105)", "superancillary": "fit to CoolProp superancillary",
+              "vdi": "fit to VDI PPDS", "estimate": "estimate (Rackett)"}
+    lines = []
+    for k in order:
+        lines.append(f"  {labels[k]:32s} {sum(1 for r in rows if r.kind == k):3d}")
+    lines.append(f"  {'total':32s} {len(rows):3d}")
+    return "\n".join(lines)
+
+
+def selftest(s):
+    failures = []
+    subs = {int(x["catalogue_position"]): x for x in s.substances}
+    for pos in (116, 2):  # oxygen, air
+        sub = subs[pos]
+        row = perry_row(sub, s.one(s.perry, sub["cas"], "Perry"))
+        expected = GIVEN[pos]
+        if row.texts != expected:
+            failures.append(f"Perry {sub['name_en']}: {row.texts} != {expected}")
+    for path in sorted((SOURCES / "coolprop-fluids").glob("*.json")):
+        err = Superancillary(s.fluid(path.name)).verify()
+        if err > 1e-9:
+            failures.append(f"superancillary {path.name}: check points off by {err:.2e}")
+    cases = [(Decimal("-0.0001"), 3, 0, "0"), (0.285714285, 5, 1, "0.28571"),
+             (Decimal("-214.000"), 3, 0, "-214"), (0.3, 5, 1, "0.3"), (1.0, 5, 1, "1.0"),
+             (Decimal("105.625"), 2, 0, "105.63")]
+    for value, dec, mind, want in cases:
+        got = fmt(value, dec, mind)
+        if got != want:
+            failures.append(f"fmt({value}, {dec}, {mind}) = {got!r}, want {want!r}")
+    for f in failures:
+        print("FAIL", f, file=sys.stderr)
+    print("selftest: " + ("ok" if not failures else f"{len(failures)} failure(s)"))
+    return 1 if failures else 0
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--check", action="store_true", help="compare with the committed file")
+    ap.add_argument("--report", action="store_true", help="print per-row sources and checks")
+    ap.add_argument("--selftest", action="store_true", help="reproduce given rows from Perry")
+    ap.add_argument("--output", type=Path, default=OUTPUT, help=argparse.SUPPRESS)
+    args = ap.parse_args(argv)
+
+    try:
+        s = Sources()
+        if args.selftest:
+            return selftest(s)
+        rows = build_rows(s)
+        check_invariants(rows)
+    except BuildError as e:
+        print(f"build_catalogue: {e}", file=sys.stderr)
+        return 2
+
+    text = render(rows)
+    if args.report:
+        print("Largest deviation of each row from the data it was converted from or")
+        print("fitted to, over the whole range and up to 0.95 Tc:")
+        print("pos  source          max dev %  to 0.95Tc  name: source text")
+        for r in rows:
+            dev = bulk = ""
+            if r.max_dev is not None:
+                dev = f"{r.max_dev:8.3f}"
+                lo, hi = r.data_range
+                if hi > lo:
+                    hi = min(hi, 0.95 * r.coefficients()[3])
+                    bulk = f"{r.deviation_from(r.data, lo, hi):8.3f}"
+            print(f"{r.pos:3d}  {r.kind:14s} {dev:>9s} {bulk:>9s}  {r.sub['name_en']}: {r.source}")
+        lines, flagged = cross_check(s, rows)
+        print("\nComparison with every other source (largest deviation over the overlap):")
+        print("\n".join(lines))
+        print("\nDeviations above 3 % or A more than 10 % from rho_c:")
+        print("\n".join("  " + f for f in flagged) or "  none")
+        print()
+    print("rows by source:\n" + counts(rows))
+
+    if args.check:
+        try:
+            current = args.output.read_text(encoding="utf-8")
+        except FileNotFoundError:
+            current = ""
+        if current != text:
+            diff = list(difflib.unified_diff(current.splitlines(), text.splitlines(),
+                                             str(args.output), "generated", lineterm="", n=0))
+            changed = sum(1 for d in diff if d.startswith("+") and not d.startswith("+++"))
+            print(f"{args.output} is out of date: {changed} line(s) differ; "
+                  f"rerun tools/catalogue/build_catalogue.py", file=sys.stderr)
+            print("\n".join(diff[:40]), file=sys.stderr)
+            return 1
+        print(f"{args.output} is current")
+        return 0
+    args.output.write_text(text, encoding="utf-8")
+    print(f"wrote {args.output}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
