@@ -553,7 +553,7 @@ def lower_limit(s, sub):
 
 
 def estimate_candidates(s, sub):
-    """Every Rackett estimate the data allow, best first: (source text, texts)."""
+    """Every Rackett estimate the data allow, best first: (label, source text, texts)."""
     cas = sub["cas"]
     m = molar_mass(sub)
     t_lo, range_note = lower_limit(s, sub)
@@ -563,7 +563,7 @@ def estimate_candidates(s, sub):
     cost = s.one(s.costald, cas, "COSTALD")
     if cost and pc:
         z = float(cost["Z_RA"])
-        out.append((f"estimate: modified Rackett, Z_RA from COSTALD, Tc {SHORT[tc_table]}, "
+        out.append(("COSTALD", f"estimate: modified Rackett, Z_RA from COSTALD, Tc {SHORT[tc_table]}, "
                     f"Pc {SHORT[pc[1]]}{range_note}", rackett_texts(sub, tc, pc[0], z, t_lo)))
 
     density = published_liquid_density(s, sub)
@@ -572,13 +572,13 @@ def estimate_candidates(s, sub):
         tr = ASSUMED_DENSITY_T / tc
         v = m / rho / 1e6  # m3/mol
         z = (v * pc[0] / (R_GAS * tc)) ** (1.0 / (1.0 + (1.0 - tr) ** RACKETT_N))
-        out.append((f"estimate: modified Rackett, Z_RA fitted to {where} {rho:.4f} g/mL "
+        out.append(("density fit", f"estimate: modified Rackett, Z_RA fitted to {where} {rho:.4f} g/mL "
                      f"taken at 20 °C, Tc {SHORT[tc_table]}, Pc {SHORT[pc[1]]}{range_note}",
                      rackett_texts(sub, tc, pc[0], z, t_lo)))
 
     if omega and pc:
         z = 0.29056 - 0.08775 * omega[0]
-        out.append((f"estimate: modified Rackett, Z_RA by Yamada-Gunn from omega "
+        out.append(("Yamada-Gunn", f"estimate: modified Rackett, Z_RA by Yamada-Gunn from omega "
                     f"{omega[0]:g} ({SHORT[omega[1]]}), Tc {SHORT[tc_table]}, "
                     f"Pc {SHORT[pc[1]]}{range_note}", rackett_texts(sub, tc, pc[0], z, t_lo)))
 
@@ -586,7 +586,7 @@ def estimate_candidates(s, sub):
     if crit:
         tc3, pc3, vc3, table = crit
         z = pc3 * vc3 / (R_GAS * tc3)
-        out.append((f"estimate: Rackett with Z_RA = Zc, Tc Pc Vc {SHORT[table]} "
+        out.append(("Zc", f"estimate: Rackett with Z_RA = Zc, Tc Pc Vc {SHORT[table]} "
                     f"(no Z_RA, liquid density or omega published){range_note}",
                     rackett_texts(sub, tc3, pc3, z, t_lo)))
     return out, density
@@ -596,13 +596,13 @@ def estimate_row(s, sub):
     candidates, density = estimate_candidates(s, sub)
     if not candidates:
         raise BuildError(f"{sub['name_en']}: no data for any estimate")
-    source, texts = candidates[0]
+    _, source, texts = candidates[0]
     row = Row(sub, texts, "estimate", source)
     if "fitted to" in source:
         rho = density[0]
         row.data = lambda t: rho
         row.data_range = (ASSUMED_DENSITY_T, ASSUMED_DENSITY_T)
-    row.alternatives = [(src.split(",")[0].split("Z_RA ")[-1], t) for src, t in candidates[1:]]
+    row.alternatives = [(label, t) for label, _, t in candidates[1:]]
     return row
 
 
@@ -742,7 +742,7 @@ def cross_check(s, rows):
             alt = Row(r.sub, texts, "estimate", label)
             t_lo, t_hi = lo_row, min(hi_row, 0.95 * tc, 0.95 * alt.coefficients()[3])
             dev = r.deviation_from(alt.density, t_lo, t_hi, 40)
-            parts.append(f"alt. Z_RA {label} {dev:.2f}%")
+            parts.append(f"Z_RA by {label} {dev:.2f}%")
         points = [(t, rho) for t, rho in vdi_table_points(s, r.sub)
                   if lo_row <= t <= min(hi_row, 0.95 * tc)]
         if points:
