@@ -1,0 +1,43 @@
+#pragma once
+// The one failure report of the program: every handler that fails hands its
+// failure here, and the user learns its kind, its likely cause and what to do.
+#include <functional>
+
+#include <QString>
+
+#include "core/density.h"
+#include "platform/desktop_services.h"
+
+class QWidget;
+
+namespace gasdensity::ui {
+
+enum class ReportKind { TypeMismatch, DivisionByZero, InvalidArgument, Overflow, PlatformCall };
+
+struct FailureMessage {
+    ReportKind kind;
+    QString title;   // names the kind
+    QString advice;  // likely cause and what to do
+};
+
+FailureMessage DensityFailureMessage(const DensityFailure& failure);
+FailureMessage ServiceFailureMessage(platform::ServiceFailure failure, const QString& address);
+
+class FailureReport {
+public:
+    // Shows the message; `near` is the window whose handler failed.
+    using Sink = std::function<void(const FailureMessage& message, QWidget* near)>;
+
+    // The default sink shows a modal message box and returns when it closes.
+    FailureReport();
+    explicit FailureReport(Sink sink);
+
+    void Report(const FailureMessage& message, QWidget* near) const;
+
+private:
+    Sink sink_;
+};
+
+void ShowFailureBox(const FailureMessage& message, QWidget* near);
+
+}  // namespace gasdensity::ui

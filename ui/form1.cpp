@@ -1,0 +1,165 @@
+#include "ui/form1.h"
+
+#include <limits>
+#include <string>
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "branding.h"
+#include "core/catalogue.h"
+#include "core/density.h"
+#include "core/liquid_range.h"
+#include "ui/hotspot_label.h"
+#include "ui/qt_text.h"
+#include "ui/skin_picture.h"
+
+namespace gasdensity::ui {
+namespace {
+
+enum class Click { None, OpenLink, EndProgram, ShowAbout, Compute };
+
+// What each hotspot does: the pictures a move over it lights, in this order,
+// what a click does, and whether a press of any button drags the window.
+struct HotspotRole {
+    int label;
+    std::array<int, 2> lights;  // 0: none
+    Click click;
+    int link;  // 1 to 6 for Click::OpenLink
+    bool dragOnPress;
+};
+
+constexpr HotspotRole kHotspotRoles[] = {
+    {4, {1, 7}, Click::OpenLink, 1, false},
+    {5, {2, 8}, Click::OpenLink, 2, false},
+    {6, {3, 9}, Click::OpenLink, 3, false},
+    {7, {4, 10}, Click::OpenLink, 4, false},
+    {8, {5, 11}, Click::OpenLink, 5, false},
+    {9, {6, 12}, Click::OpenLink, 6, false},
+    {10, {13, 0}, Click::EndProgram, 0, false},
+    {11, {14, 0}, Click::ShowAbout, 0, false},
+    {12, {15, 0}, Click::Compute, 0, false},
+    {13, {0, 0}, Click::None, 0, true},
+};
+
+constexpr int kFirstHotspot = 4;
+
+std::string Numbered(const char* kind, int number) { return kind + std::to_string(number); }
+
+void SetTextIfChanged(QLabel& label, const QString& text) {
+    if (label.text() != text) label.setText(text);
+}
+
+}  // namespace
+
+Form1::Form1(WindowServices services) : SkinWindow(Form1Layout()), services_(services) {
+    combo1_ = &ControlAs<QComboBox>("Combo1");
+    text1_ = &ControlAs<QLineEdit>("Text1");
+    for (int n = 1; n <= int(labels_.size()); ++n) {
+        labels_[std::size_t(n - 1)] = &ControlAs<QLabel>(Numbered("Label", n));
+    }
+    for (int n = kFirstHotspot; n < kFirstHotspot + int(hotspots_.size()); ++n) {
+        hotspots_[std::size_t(n - kFirstHotspot)] = &ControlAs<HotspotLabel>(Numbered("Label", n));
+    }
+    for (int n = 1; n <= int(images_.size()); ++n) {
+        images_[std::size_t(n - 1)] = static_cast<SkinPicture*>(&Control(Numbered("Image", n)));
+    }
+
+    for (const SubstanceRecord* row : DisplayOrder()) combo1_->addItem(ToQString(row->Name));
+    combo1_->setCurrentIndex(-1);
+    combo1_->setEditText(QString());
+    text1_->setText(QStringLiteral("-196.4"));
+    text1_->setMaxLength(std::numeric_limits<int>::max());
+
+    // Tab moves between the two fields only; the list has the focus first.
+    setTabOrder(combo1_, text1_);
+    combo1_->setFocus();
+
+    setMouseTracking(true);  // the background reacts to moves without a button
+    ConnectHotspots();
+}
+
+QLabel& Form1::Label(int number) const { return *labels_.at(std::size_t(number - 1)); }
+
+HotspotLabel& Form1::Hotspot(int number) const {
+    return *hotspots_.at(std::size_t(number - kFirstHotspot));
+}
+
+SkinPicture& Form1::Image(int number) const { return *images_.at(std::size_t(number - 1)); }
+
+void Form1::ConnectHotspots() {
+    for (const HotspotRole& role : kHotspotRoles) {
+        HotspotLabel* hotspot = &Hotspot(role.label);
+        if (role.lights[0] != 0) {
+            connect(hotspot, &HotspotLabel::pointerMoved, this, [this, role] {
+                for (int picture : role.lights) {
+                    if (picture != 0) Image(picture).show();
+                }
+            });
+        }
+        if (role.dragOnPress) {
+            connect(hotspot, &HotspotLabel::pressed, this,
+                    [this](Qt::MouseButton) { services_.desktop.BeginWindowDrag(this); });
+        }
+        switch (role.click) {
+        case Click::None:
+            break;
+        case Click::OpenLink:
+            connect(hotspot, &HotspotLabel::clicked, this, [this, link = role.link] {
+                OpenWebAddressOrReport(services_,
+                                       QString::fromUtf8(branding::kLinkAddresses[link - 1]), this);
+            });
+            break;
+        case Click::EndProgram:
+            connect(hotspot, &HotspotLabel::clicked, this,
+                    [this] { services_.desktop.EndProgram(); });
+            break;
+        case Click::ShowAbout:
+            connect(hotspot, &HotspotLabel::clicked, this, [this] { emit aboutRequested(); });
+            break;
+        case Click::Compute:
+            connect(hotspot, &HotspotLabel::clicked, this, [this] { ComputeDensity(); });
+            break;
+        }
+    }
+}
+
+void Form1::ComputeDensity() {
+    Image(16).show();
+    const QByteArray name = combo1_->currentText().toUtf8();
+    const QByteArray temperature = text1_->text().toUtf8();
+    const DensityResult result = EvaluateDensity(AsStringView(name), AsStringView(temperature));
+    if (!result.ok()) {
+        services_.report.Report(DensityFailureMessage(result.failure()), this);
+        return;
+    }
+    Label(3).setText(ToQString(FormatDensity(result.value())));
+}
+
+void Form1::ShowLiquidRange() {
+    // Skipping what is already so keeps a stream of moves from repainting.
+    for (SkinPicture* image : images_) {
+        if (!image->isHidden()) image->hide();
+    }
+    const QByteArray name = combo1_->currentText().toUtf8();
+    const LiquidRange range = LiquidRangeTexts(AsStringView(name));
+    SetTextIfChanged(Label(1), ToQString(range.low));
+    SetTextIfChanged(Label(2), ToQString(range.high));
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    // Only the bare background: no shown control under the pointer.
+    if (childAt(event->position().toPoint()) == nullptr) ShowLiquidRange();
+}
+
+// The window has no close box; if the system closes it anyway (a keyboard
+// command), the program ends as through the exit mark.
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    services_.desktop.EndProgram();
+}
+
+}  // namespace gasdensity::ui

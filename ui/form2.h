@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/skin_window.h"
+#include "ui/window_services.h"
+
+namespace gasdensity::ui {
+
+// The about window: the author's card, whose bottom line links to the
+// author's web page. Its close box only hides it, so it can be shown again.
+class Form2 final : public SkinWindow {
+public:
+    explicit Form2(WindowServices services);
+};
+
+}  // namespace gasdensity::ui

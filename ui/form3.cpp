@@ -1,0 +1,25 @@
+#include "ui/form3.h"
+
+#include <QCloseEvent>
+
+#include "branding.h"
+#include "ui/hotspot_label.h"
+
+namespace gasdensity::ui {
+
+Form3::Form3(WindowServices services) : SkinWindow(Form3Layout()), services_(services) {
+    connect(&ControlAs<HotspotLabel>("Label1"), &HotspotLabel::clicked, this,
+            [this] { emit enterRequested(); });
+    connect(&ControlAs<HotspotLabel>("Label2"), &HotspotLabel::clicked, this, [this] {
+        OpenWebAddressOrReport(services_, QString::fromUtf8(branding::kFirmAddress), this);
+    });
+}
+
+// Only the system can close this borderless window, and only while it is the
+// one window shown: end the program rather than leave it running unseen.
+void Form3::closeEvent(QCloseEvent* event) {
+    event->accept();
+    services_.desktop.EndProgram();
+}
+
+}  // namespace gasdensity::ui

@@ -1,0 +1,25 @@
+#pragma once
+#include "ui/skin_window.h"
+#include "ui/window_services.h"
+
+namespace gasdensity::ui {
+
+// The welcome window: the firm's page, with an emblem that enters the
+// program and one that opens the firm's web site.
+class Form3 final : public SkinWindow {
+    Q_OBJECT
+
+public:
+    explicit Form3(WindowServices services);
+
+signals:
+    void enterRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    WindowServices services_;
+};
+
+}  // namespace gasdensity::ui

@@ -1,0 +1,28 @@
+#pragma once
+#include <QWidget>
+
+namespace gasdensity::ui {
+
+// A transparent label without text: it draws nothing and takes the pointer
+// events over its whole rectangle, moves without a button down included.
+class HotspotLabel final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HotspotLabel(QWidget* parent);
+
+signals:
+    void pointerMoved();
+    void pressed(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool leftDown_ = false;
+};
+
+}  // namespace gasdensity::ui

@@ -1,0 +1,16 @@
+#include "ui/program_font.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "assets/skin.h"
+
+namespace gasdensity::ui {
+
+void UseProgramFont() {
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), assets::CjkFontFamily()});
+    QApplication::setFont(font);
+}
+
+}  // namespace gasdensity::ui

@@ -1,0 +1,148 @@
+#include "ui/skin_window.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+
+#include "assets/skin.h"
+#include "ui/hotspot_label.h"
+#include "ui/qt_text.h"
+#include "ui/skin_picture.h"
+
+namespace gasdensity::ui {
+namespace {
+
+Qt::WindowFlags FlagsFor(Frame frame) {
+    switch (frame) {
+    case Frame::None:
+        // A tool window gets no taskbar button.
+        return Qt::Tool | Qt::FramelessWindowHint;
+    case Frame::FixedSingle:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+               Qt::MSWindowsFixedSizeDialogHint;
+    }
+    return Qt::Window;
+}
+
+QFont ResultFont(int pointSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), assets::CjkFontFamily()});
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+// Keeps pointer moves over a control away from the window's background.
+void StopPointerAtControl(QWidget* control) {
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+QWidget* BuildResultLabel(const ControlRow& row, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFont(ResultFont(row.pointSize));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(row.rgb));
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    StopPointerAtControl(label);
+    return label;
+}
+
+QWidget* BuildComboBox(QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    // Typed text stays exactly as typed: no completion, no insertion, and
+    // Enter does not snap the text to a list entry that differs in case.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setDuplicatesEnabled(true);
+    StopPointerAtControl(combo);
+    StopPointerAtControl(combo->lineEdit());
+    return combo;
+}
+
+QWidget* BuildTextBox(QWidget* parent) {
+    auto* text = new QLineEdit(parent);
+    StopPointerAtControl(text);
+    return text;
+}
+
+QWidget* BuildHotspot(const ControlRow& row, QWidget* parent) {
+    auto* hotspot = new HotspotLabel(parent);
+    hotspot->setAccessibleName(ToQString(row.accessible));
+    return hotspot;
+}
+
+QWidget* BuildPicture(const ControlRow& row, QWidget* parent) {
+    auto* picture =
+        new SkinPicture(assets::SkinPixmap(ToQString(row.picture), parent->devicePixelRatioF()),
+                        parent);
+    picture->hide();
+    return picture;
+}
+
+}  // namespace
+
+SkinWindow::SkinWindow(const WindowLayout& layout)
+    : QWidget(nullptr, FlagsFor(layout.window.frame)) {
+    const WindowRow& window = layout.window;
+    setWindowTitle(ToQString(window.title));
+    setWindowIcon(window.icon == WindowIcon::About ? assets::AboutIcon() : assets::ProgramIcon());
+    background_ = assets::SkinPixmap(ToQString(window.background), devicePixelRatioF());
+    // setGeometry on a top-level places its client area.
+    const QRect client = ToPixels(window.client);
+    setGeometry(client);
+    setFixedSize(client.size());
+
+    controls_.reserve(layout.controls.size());
+    for (const ControlRow& row : layout.controls) {
+        QWidget* control = Build(row);
+        control->setObjectName(ToQString(row.name));
+        // Each control lies beneath the ones built before it.
+        control->lower();
+        controls_.emplace_back(row.name, control);
+    }
+}
+
+QWidget* SkinWindow::Build(const ControlRow& row) {
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case ControlKind::ComboBox: control = BuildComboBox(this); break;
+    case ControlKind::TextBox: control = BuildTextBox(this); break;
+    case ControlKind::ResultLabel: control = BuildResultLabel(row, this); break;
+    case ControlKind::Hotspot: control = BuildHotspot(row, this); break;
+    case ControlKind::Picture: control = BuildPicture(row, this); break;
+    }
+    const QRect rect = ToPixels(row.twips);
+    if (row.kind == ControlKind::Picture) {
+        control->move(rect.topLeft());  // sized by its picture
+    } else {
+        control->setGeometry(rect);
+    }
+    if (row.pointer == Pointer::Hotspot) {
+        control->setCursor(assets::HotspotCursor());
+    } else if (row.kind == ControlKind::Hotspot) {
+        control->setCursor(Qt::ArrowCursor);
+    }
+    return control;
+}
+
+QWidget& SkinWindow::Control(std::string_view name) const {
+    for (const auto& [rowName, control] : controls_) {
+        if (rowName == name) return *control;
+    }
+    qFatal("no control %.*s in this window", int(name.size()), name.data());
+}
+
+void SkinWindow::paintEvent(QPaintEvent* /*event*/) {
+    // Unscaled from the top-left corner; what lies outside the window is cut.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+}  // namespace gasdensity::ui

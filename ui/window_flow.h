@@ -1,0 +1,42 @@
+#pragma once
+// The program's windows, one of each, created on first use and kept until the
+// program ends: welcome first, its enter emblem leads to the main window,
+// whose badge shows the about window.
+#include <memory>
+
+#include "ui/window_services.h"
+
+namespace gasdensity::ui {
+
+class Form1;
+class Form2;
+class Form3;
+
+class WindowFlow {
+public:
+    explicit WindowFlow(WindowServices services);
+    ~WindowFlow();
+    WindowFlow(const WindowFlow&) = delete;
+    WindowFlow& operator=(const WindowFlow&) = delete;
+
+    // Shows the welcome window; the program starts here.
+    void Start();
+
+    // Shows the main window, then hides the welcome window.
+    void EnterMainWindow();
+    void ShowAboutWindow();
+
+    Form3& WelcomeWindow();
+    Form1& MainWindow();
+    Form2& AboutWindow();
+    bool HasMainWindow() const { return main_ != nullptr; }
+    bool HasAboutWindow() const { return about_ != nullptr; }
+
+private:
+    WindowServices services_;
+    std::unique_ptr<Form3> welcome_;
+    std::unique_ptr<Form1> main_;
+    std::unique_ptr<Form2> about_;
+};
+
+}  // namespace gasdensity::ui
