@@ -1,0 +1,464 @@
+// The main window driven by pointer and key events, checked by what a user
+// would see: lit pictures, label texts, desktop calls and failure reports.
+#include <memory>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "assets/skin.h"
+#include "branding.h"
+#include "core/catalogue.h"
+#include "ui/form1.h"
+#include "ui/hotspot_label.h"
+#include "ui/skin_picture.h"
+#include "window_fixture.h"
+
+using gasdensity::test::CentreOf;
+using gasdensity::test::ClickAt;
+using gasdensity::test::MoveTo;
+using gasdensity::test::PressAt;
+using gasdensity::test::ReleaseAt;
+using gasdensity::test::TypeText;
+using gasdensity::ui::Form1;
+using gasdensity::ui::ReportKind;
+
+namespace {
+
+// A point of the bare background, away from every control.
+constexpr QPoint kBackground{160, 200};
+
+QStringList ShownImages(const Form1& form) {
+    QStringList shown;
+    for (int n = 1; n <= 16; ++n) {
+        if (form.Image(n).isVisible()) shown << form.Image(n).objectName();
+    }
+    return shown;
+}
+
+// Records the order in which pictures appear.
+class ShowRecorder final : public QObject {
+public:
+    explicit ShowRecorder(const Form1& form) {
+        for (int n = 1; n <= 16; ++n) form.Image(n).installEventFilter(this);
+    }
+    QStringList order;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) order << watched->objectName();
+        return false;
+    }
+};
+
+}  // namespace
+
+class MainWindowTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyWithFocusInList();
+    void controlsLieWhereDrawn_data();
+    void controlsLieWhereDrawn();
+    void stackingPutsFieldsAndHotspotsOnTop();
+    void tabMovesBetweenTheTwoFieldsOnly();
+    void typedNameStaysAsTypedAndEnterComputesNothing();
+    void hoverLightsPicturesInOrder_data();
+    void hoverLightsPicturesInOrder();
+    void backgroundMoveClearsAndShowsRange_data();
+    void backgroundMoveClearsAndShowsRange();
+    void movesOverControlsChangeNothing_data();
+    void movesOverControlsChangeNothing();
+    void computeShowsDensityOrReportsFailure_data();
+    void computeShowsDensityOrReportsFailure();
+    void linksOpenTheirAddresses_data();
+    void linksOpenTheirAddresses();
+    void refusedLinkIsReported();
+    void anyButtonOnTitleStripDragsWindow_data();
+    void anyButtonOnTitleStripDragsWindow();
+    void exitMarkEndsProgram();
+
+private:
+    // Picks a name, sets the temperature, and clicks the compute button.
+    void Compute(const QString& name, const QString& temperature);
+
+    std::unique_ptr<gasdensity::test::UiFixture> fixture_;
+    std::unique_ptr<Form1> form_;
+};
+
+void MainWindowTest::init() {
+    fixture_ = std::make_unique<gasdensity::test::UiFixture>();
+    form_ = std::make_unique<Form1>(fixture_->services());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    gasdensity::test::ParkPointerOutside(*form_);
+}
+
+void MainWindowTest::cleanup() {
+    form_.reset();
+    const bool blocked = fixture_->wasBlocked();
+    const QString title = fixture_->blockedTitle();
+    fixture_.reset();
+    QVERIFY2(!blocked, qPrintable(QStringLiteral("a modal dialog would have blocked: ") + title));
+}
+
+void MainWindowTest::Compute(const QString& name, const QString& temperature) {
+    form_->Combo1().setEditText(name);
+    form_->Text1().setText(temperature);
+    QWidget& compute = form_->Hotspot(12);
+    MoveTo(*form_, CentreOf(compute));
+    ClickAt(*form_, CentreOf(compute));
+}
+
+void MainWindowTest::startsEmptyWithFocusInList() {
+    const Form1& form = *form_;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form.geometry(), QRect(477, 140, 316, 443));
+    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(form.windowType(), Qt::Tool);  // no taskbar button
+
+    QVERIFY(ShownImages(form).isEmpty());
+    for (int n = 1; n <= 3; ++n) QCOMPARE(form.Label(n).text(), QString());
+    QCOMPARE(form.Text1().text(), QStringLiteral("-196.4"));
+
+    const QComboBox& list = form.Combo1();
+    QVERIFY(list.isEditable());
+    QCOMPARE(list.currentText(), QString());
+    QCOMPARE(list.currentIndex(), -1);
+    QCOMPARE(list.count(), 156);
+    QCOMPARE(list.itemText(0), QStringLiteral("氮"));
+    QCOMPARE(list.itemText(6), QStringLiteral("乙炔"));
+    QCOMPARE(list.itemText(69), QStringLiteral("氯乙烷"));
+    QCOMPARE(list.itemText(153), QStringLiteral("氯乙烯"));
+    QCOMPARE(list.itemText(155), QStringLiteral("氙"));
+    QVERIFY(list.completer() == nullptr);
+
+    QVERIFY(list.hasFocus());
+}
+
+void MainWindowTest::controlsLieWhereDrawn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<bool>("hotspotPointer");
+
+    const struct {
+        const char* name;
+        QRect pixels;
+        bool hotspotPointer;
+    } rows[] = {
+        {"Combo1", {8, 152, 137, 20}, false},   {"Text1", {176, 152, 113, 20}, false},
+        {"Label1", {56, 243, 83, 25}, false},   {"Label2", {184, 240, 81, 25}, false},
+        {"Label3", {88, 339, 145, 33}, false},  {"Label4", {144, 40, 25, 25}, true},
+        {"Label5", {192, 40, 33, 25}, true},    {"Label6", {248, 40, 33, 25}, true},
+        {"Label7", {139, 80, 33, 25}, true},    {"Label8", {192, 80, 33, 17}, true},
+        {"Label9", {248, 80, 33, 25}, true},    {"Label10", {288, 8, 17, 17}, false},
+        {"Label11", {272, 400, 33, 33}, true},  {"Label12", {128, 384, 49, 49}, true},
+        {"Label13", {0, 0, 257, 33}, false},    {"Image1", {24, 48, 70, 46}, false},
+        {"Image2", {24, 48, 70, 47}, false},    {"Image3", {24, 48, 70, 46}, false},
+        {"Image6", {24, 48, 70, 46}, false},    {"Image7", {136, 34, 42, 36}, false},
+        {"Image8", {187, 34, 43, 36}, false},   {"Image9", {242, 34, 42, 36}, false},
+        {"Image10", {135, 75, 42, 33}, false},  {"Image11", {187, 75, 43, 33}, false},
+        {"Image12", {241, 75, 43, 33}, false},  {"Image13", {283, 3, 28, 23}, false},
+        {"Image14", {266, 392, 47, 50}, false}, {"Image15", {120, 377, 77, 62}, false},
+        {"Image16", {120, 377, 67, 62}, false},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.pixels
+                                << row.hotspotPointer;
+    }
+}
+
+void MainWindowTest::controlsLieWhereDrawn() {
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QFETCH(bool, hotspotPointer);
+
+    const auto* control = form_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), pixels);
+    const Qt::CursorShape expected =
+        hotspotPointer ? gasdensity::assets::HotspotCursor().shape() : Qt::ArrowCursor;
+    if (!name.startsWith(u"Combo") && !name.startsWith(u"Text")) {
+        QCOMPARE(control->cursor().shape(), expected);
+    }
+}
+
+void MainWindowTest::stackingPutsFieldsAndHotspotsOnTop() {
+    const QStringList topToBottom = {
+        "Text1",   "Combo1",  "Label13", "Label12", "Image16", "Image15", "Label5",  "Label11",
+        "Label10", "Label9",  "Label8",  "Label7",  "Label6",  "Label4",  "Label3",  "Label2",
+        "Label1",  "Image14", "Image13", "Image12", "Image11", "Image10", "Image9",  "Image8",
+        "Image7",  "Image6",  "Image5",  "Image4",  "Image3",  "Image2",  "Image1"};
+    QStringList actual;
+    const auto children = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* child : children) actual.prepend(child->objectName());  // bottom first
+    // Text1 and Combo1 do not overlap, so their mutual order does not matter.
+    QVERIFY(actual.size() == topToBottom.size());
+    QCOMPARE(QSet<QString>(actual.begin(), actual.begin() + 2),
+             QSet<QString>(topToBottom.begin(), topToBottom.begin() + 2));
+    QCOMPARE(actual.mid(2), topToBottom.mid(2));
+}
+
+void MainWindowTest::tabMovesBetweenTheTwoFieldsOnly() {
+    QVERIFY(form_->Combo1().hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(form_->Text1().hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(form_->Combo1().hasFocus());
+}
+
+void MainWindowTest::typedNameStaysAsTypedAndEnterComputesNothing() {
+    TypeText(*form_->Combo1().lineEdit(), QStringLiteral("N-丁烷"));
+    QTest::keyClick(form_->Combo1().lineEdit(), Qt::Key_Return);
+    QTest::keyClick(&form_->Text1(), Qt::Key_Return);
+
+    QCOMPARE(form_->Combo1().currentText(), QStringLiteral("N-丁烷"));
+    QCOMPARE(form_->Combo1().currentIndex(), -1);
+    QCOMPARE(form_->Label(3).text(), QString());
+    QVERIFY(ShownImages(*form_).isEmpty());
+    QVERIFY(fixture_->reports.empty());
+}
+
+void MainWindowTest::hoverLightsPicturesInOrder_data() {
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QStringList>("lit");
+
+    QTest::newRow("Label4 link 1") << 4 << QStringList{"Image1", "Image7"};
+    QTest::newRow("Label5 link 2") << 5 << QStringList{"Image2", "Image8"};
+    QTest::newRow("Label6 link 3") << 6 << QStringList{"Image3", "Image9"};
+    QTest::newRow("Label7 link 4") << 7 << QStringList{"Image4", "Image10"};
+    QTest::newRow("Label8 link 5") << 8 << QStringList{"Image5", "Image11"};
+    QTest::newRow("Label9 link 6") << 9 << QStringList{"Image6", "Image12"};
+    QTest::newRow("Label10 exit") << 10 << QStringList{"Image13"};
+    QTest::newRow("Label11 about") << 11 << QStringList{"Image14"};
+    QTest::newRow("Label12 compute") << 12 << QStringList{"Image15"};
+    QTest::newRow("Label13 title strip") << 13 << QStringList{};
+}
+
+void MainWindowTest::hoverLightsPicturesInOrder() {
+    QFETCH(int, label);
+    QFETCH(QStringList, lit);
+
+    ShowRecorder recorder(*form_);
+    // Enter near one corner and move on inside: every move lights again.
+    const QRect area = form_->Hotspot(label).geometry();
+    MoveTo(*form_, area.topLeft() + QPoint(1, 1));
+    MoveTo(*form_, area.center());
+
+    QCOMPARE(recorder.order, lit);
+    const QStringList shown = ShownImages(*form_);
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(lit.begin(), lit.end()));
+    QVERIFY(fixture_->desktop.opened.isEmpty());
+    QVERIFY(fixture_->desktop.drags.isEmpty());
+}
+
+void MainWindowTest::backgroundMoveClearsAndShowsRange_data() {
+    QTest::addColumn<int>("pick");      // list entry to pick, or -1
+    QTest::addColumn<QString>("typed");  // text to type when nothing is picked
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+
+    const auto& vinylChloride = gasdensity::SubstanceCatalogue()[153].record;
+    QTest::newRow("nitrogen first entry") << 0 << QString() << "-210" << "-147.05";
+    QTest::newRow("ethyl chloride entry 70") << 69 << QString() << "-136.4" << "187.2";
+    QTest::newRow("vinyl chloride entry 154")
+        << 153 << QString() << QString::fromUtf8(vinylChloride.RangeLow.data(),
+                                                 qsizetype(vinylChloride.RangeLow.size()))
+        << QString::fromUtf8(vinylChloride.RangeHigh.data(),
+                             qsizetype(vinylChloride.RangeHigh.size()));
+    QTest::newRow("typed air") << -1 << QStringLiteral("空气") << "-214" << "-140.7";
+    QTest::newRow("empty text") << -1 << QString() << QString() << QString();
+    QTest::newRow("partial name") << -1 << QStringLiteral("乙") << QString() << QString();
+    QTest::newRow("trailing blank") << -1 << QStringLiteral("氮 ") << QString() << QString();
+}
+
+void MainWindowTest::backgroundMoveClearsAndShowsRange() {
+    QFETCH(int, pick);
+    QFETCH(QString, typed);
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+
+    // Light every picture: all hotspots, then the pressed compute button.
+    Compute(QStringLiteral("氮"), QStringLiteral("-196.4"));
+    for (int label = 4; label <= 12; ++label) MoveTo(*form_, CentreOf(form_->Hotspot(label)));
+    QCOMPARE(ShownImages(*form_).size(), 16);
+
+    if (pick >= 0) {
+        form_->Combo1().setCurrentIndex(pick);
+    } else {
+        form_->Combo1().setEditText(typed);
+    }
+    // Picking alone changes no text.
+    QCOMPARE(form_->Label(1).text(), QString());
+
+    MoveTo(*form_, kBackground);
+    QVERIFY(ShownImages(*form_).isEmpty());
+    QCOMPARE(form_->Label(1).text(), low);
+    QCOMPARE(form_->Label(2).text(), high);
+    QCOMPARE(form_->Label(3).text(), QStringLiteral("0.811"));
+}
+
+void MainWindowTest::movesOverControlsChangeNothing_data() {
+    QTest::addColumn<QPoint>("point");
+
+    QTest::newRow("Label1") << QPoint(97, 255);
+    QTest::newRow("Label2") << QPoint(224, 252);
+    QTest::newRow("Label3") << QPoint(160, 355);
+    QTest::newRow("Label13") << QPoint(100, 16);
+    QTest::newRow("Text1") << QPoint(230, 162);
+    QTest::newRow("Combo1 field") << QPoint(40, 162);
+    QTest::newRow("Combo1 button") << QPoint(138, 162);
+    QTest::newRow("Image15 beside Label12") << QPoint(190, 400);
+    QTest::newRow("Image1 in the logo frame") << QPoint(40, 70);
+}
+
+void MainWindowTest::movesOverControlsChangeNothing() {
+    QFETCH(QPoint, point);
+
+    form_->Combo1().setCurrentIndex(0);
+    MoveTo(*form_, kBackground);
+    QCOMPARE(form_->Label(1).text(), QStringLiteral("-210"));
+    // A background move now would change both texts and clear the pictures.
+    form_->Combo1().setCurrentIndex(1);
+    MoveTo(*form_, CentreOf(form_->Hotspot(4)));
+    MoveTo(*form_, CentreOf(form_->Hotspot(12)));
+    const QStringList lit = ShownImages(*form_);
+    QCOMPARE(lit, (QStringList{"Image1", "Image7", "Image15"}));
+
+    MoveTo(*form_, point);
+    MoveTo(*form_, point + QPoint(1, 0));
+
+    QCOMPARE(ShownImages(*form_), lit);
+    QCOMPARE(form_->Label(1).text(), QStringLiteral("-210"));
+    QCOMPARE(form_->Label(2).text(), QStringLiteral("-147.05"));
+}
+
+void MainWindowTest::computeShowsDensityOrReportsFailure_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("shown");  // Label3 afterwards
+    QTest::addColumn<int>("kind");       // -1: no report
+    QTest::addColumn<QString>("advice");  // part of the report's advice
+
+    const QString before = QStringLiteral("0.870");  // nitrogen at -210
+    QTest::newRow("nitrogen at -196.4") << "氮" << "-196.4" << "0.811" << -1 << QString();
+    QTest::newRow("empty temperature")
+        << "氮" << "" << before << int(ReportKind::TypeMismatch) << "请输入温度数值，例如 -196.4";
+    QTest::newRow("temperature not a number")
+        << "氮" << "-196,4x" << before << int(ReportKind::TypeMismatch) << "请输入温度数值";
+    QTest::newRow("unknown name")
+        << "氮气" << "-196.4" << before << int(ReportKind::DivisionByZero)
+        << "请从列表中选择气体名称";
+    QTest::newRow("no name picked")
+        << "" << "-196.4" << before << int(ReportKind::DivisionByZero) << "请从列表中选择气体名称";
+    QTest::newRow("unknown name at absolute zero")
+        << "氮气" << "-273.15" << before << int(ReportKind::Overflow) << "请从列表中选择气体名称";
+    QTest::newRow("above critical temperature")
+        << "氮" << "0" << before << int(ReportKind::InvalidArgument) << "126.1 K（-147.05 ℃）";
+    QTest::newRow("below absolute zero")
+        << "氮" << "-300" << before << int(ReportKind::InvalidArgument) << "绝对零度";
+    QTest::newRow("beyond double range")
+        << "氮" << "1e999" << before << int(ReportKind::Overflow) << "温度数值太大";
+}
+
+void MainWindowTest::computeShowsDensityOrReportsFailure() {
+    QFETCH(QString, name);
+    QFETCH(QString, temperature);
+    QFETCH(QString, shown);
+    QFETCH(int, kind);
+    QFETCH(QString, advice);
+
+    Compute(QStringLiteral("氮"), QStringLiteral("-210"));
+    QCOMPARE(form_->Label(3).text(), QStringLiteral("0.870"));
+    MoveTo(*form_, kBackground);  // hides the pressed button again
+    QVERIFY(!form_->Image(16).isVisible());
+
+    bool pressedShownAtReport = false;
+    fixture_->onReport = [&] { pressedShownAtReport = form_->Image(16).isVisible(); };
+    Compute(name, temperature);
+
+    QCOMPARE(form_->Label(3).text(), shown);
+    QVERIFY(form_->Image(16).isVisible());
+    QVERIFY(form_->Image(15).isVisible());
+    if (kind < 0) {
+        QVERIFY(fixture_->reports.empty());
+        return;
+    }
+    QCOMPARE(fixture_->reports.size(), std::size_t{1});
+    const auto& report = fixture_->reports.front();
+    QCOMPARE(int(report.message.kind), kind);
+    QVERIFY2(report.message.advice.contains(advice), qPrintable(report.message.advice));
+    QCOMPARE(report.near, form_.get());
+    QVERIFY(pressedShownAtReport);
+    // The inputs stay as they were for the user to correct.
+    QCOMPARE(form_->Combo1().currentText(), name);
+    QCOMPARE(form_->Text1().text(), temperature);
+}
+
+void MainWindowTest::linksOpenTheirAddresses_data() {
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("address");
+    for (int link = 1; link <= 6; ++link) {
+        QTest::addRow("Label%d link %d", link + 3, link)
+            << link + 3 << QString::fromUtf8(gasdensity::branding::kLinkAddresses[link - 1]);
+    }
+}
+
+void MainWindowTest::linksOpenTheirAddresses() {
+    QFETCH(int, label);
+    QFETCH(QString, address);
+
+    const QPoint at = CentreOf(form_->Hotspot(label));
+    MoveTo(*form_, at);
+    ClickAt(*form_, at);
+    ClickAt(*form_, at);
+    QCOMPARE(fixture_->desktop.opened, (QStringList{address, address}));
+    QVERIFY(fixture_->reports.empty());
+}
+
+void MainWindowTest::refusedLinkIsReported() {
+    fixture_->desktop.openResult = gasdensity::platform::ServiceFailure::HandlerRefused;
+    const QPoint at = CentreOf(form_->Hotspot(5));
+    MoveTo(*form_, at);
+    ClickAt(*form_, at);
+
+    QCOMPARE(fixture_->reports.size(), std::size_t{1});
+    const auto& message = fixture_->reports.front().message;
+    QCOMPARE(message.kind, ReportKind::PlatformCall);
+    QVERIFY(message.advice.contains(QString::fromUtf8(gasdensity::branding::kLinkAddresses[1])));
+    QCOMPARE(ShownImages(*form_), (QStringList{"Image2", "Image8"}));
+}
+
+void MainWindowTest::anyButtonOnTitleStripDragsWindow_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void MainWindowTest::anyButtonOnTitleStripDragsWindow() {
+    QFETCH(Qt::MouseButton, button);
+
+    const QPoint at = CentreOf(form_->Hotspot(13));
+    PressAt(*form_, at, button);
+    ReleaseAt(*form_, at, button);
+    QCOMPARE(fixture_->desktop.drags, (QList<QWidget*>{form_.get()}));
+    // A press elsewhere drags nothing.
+    ClickAt(*form_, kBackground, button);
+    QCOMPARE(fixture_->desktop.drags.size(), 1);
+}
+
+void MainWindowTest::exitMarkEndsProgram() {
+    const QPoint at = CentreOf(form_->Hotspot(10));
+    MoveTo(*form_, at);
+    QCOMPARE(fixture_->desktop.endCalls, 0);
+    ClickAt(*form_, at);
+    QCOMPARE(fixture_->desktop.endCalls, 1);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

@@ -1,0 +1,63 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace gasdensity::test {
+
+UiFixture::UiFixture()
+    : report([this](const ui::FailureMessage& message, QWidget* near) {
+          reports.push_back({message, near});
+          if (onReport) onReport();
+      }) {
+    // Any modal dialog runs its own event loop, where this timer fires.
+    modalWatch_.setInterval(50);
+    QObject::connect(&modalWatch_, &QTimer::timeout, &modalWatch_, [this] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (!blocked_) blockedTitle_ = modal->windowTitle();
+            blocked_ = true;
+            modal->close();
+        }
+    });
+    modalWatch_.start();
+}
+
+UiFixture::~UiFixture() = default;
+
+namespace {
+
+QWindow* HandleOf(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    Q_ASSERT_X(handle != nullptr, "pointer events", "show the window first");
+    return handle;
+}
+
+}  // namespace
+
+void ParkPointerOutside(QWidget& window) { QTest::mouseMove(HandleOf(window), QPoint(-3, -3)); }
+
+void MoveTo(QWidget& window, QPoint point) { QTest::mouseMove(HandleOf(window), point); }
+
+void ClickAt(QWidget& window, QPoint point, Qt::MouseButton button) {
+    QTest::mouseClick(HandleOf(window), button, {}, point);
+}
+
+void PressAt(QWidget& window, QPoint point, Qt::MouseButton button) {
+    QTest::mousePress(HandleOf(window), button, {}, point);
+}
+
+void ReleaseAt(QWidget& window, QPoint point, Qt::MouseButton button) {
+    QTest::mouseRelease(HandleOf(window), button, {}, point);
+}
+
+void TypeText(QWidget& field, const QString& text) {
+    for (const QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+QPoint CentreOf(const QWidget& control) { return control.geometry().center(); }
+
+}  // namespace gasdensity::test

@@ -1,0 +1,82 @@
+#pragma once
+// What every window test needs: recorded desktop calls, captured failure
+// reports, real pointer events through the window system, and a guard that
+// fails the test if a modal dialog would wait for a user.
+#include <functional>
+#include <vector>
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+#include <QTimer>
+
+#include "platform/desktop_services.h"
+#include "ui/failure_report.h"
+#include "ui/window_services.h"
+
+class QWidget;
+
+namespace gasdensity::test {
+
+class RecordingDesktop final : public platform::DesktopServices {
+public:
+    platform::ServiceFailure OpenWebAddress(const QString& address) override {
+        opened.append(address);
+        return openResult;
+    }
+    void BeginWindowDrag(QWidget* window) override { drags.append(window); }
+    void EndProgram() override { ++endCalls; }
+
+    QStringList opened;
+    QList<QWidget*> drags;
+    int endCalls = 0;
+    platform::ServiceFailure openResult = platform::ServiceFailure::None;
+};
+
+struct CapturedReport {
+    ui::FailureMessage message;
+    QWidget* near;
+};
+
+class UiFixture {
+public:
+    UiFixture();
+    ~UiFixture();
+    UiFixture(const UiFixture&) = delete;
+    UiFixture& operator=(const UiFixture&) = delete;
+
+    ui::WindowServices services() { return {desktop, report}; }
+    // Whether a modal dialog showed up; it was closed at once.
+    bool wasBlocked() const { return blocked_; }
+    QString blockedTitle() const { return blockedTitle_; }
+
+    RecordingDesktop desktop;
+    std::vector<CapturedReport> reports;
+    std::function<void()> onReport;  // runs as each report arrives
+    ui::FailureReport report;
+
+private:
+    QTimer modalWatch_;
+    bool blocked_ = false;
+    QString blockedTitle_;
+};
+
+// Puts the pointer just outside the window. Qt drops a move to where the
+// pointer already is, so each test starts from a place no test moves to.
+void ParkPointerOutside(QWidget& window);
+
+// Pointer events at a point of a window's client area, routed by the window
+// system to whatever lies there, as a real pointer's would be.
+void MoveTo(QWidget& window, QPoint point);
+void ClickAt(QWidget& window, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+void PressAt(QWidget& window, QPoint point, Qt::MouseButton button);
+void ReleaseAt(QWidget& window, QPoint point, Qt::MouseButton button);
+
+// Key clicks that type the text, Chinese characters included.
+void TypeText(QWidget& field, const QString& text);
+
+// The centre of a child control, in its window's coordinates.
+QPoint CentreOf(const QWidget& control);
+
+}  // namespace gasdensity::test
