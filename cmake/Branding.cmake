@@ -1,0 +1,138 @@
+# Every branding text and web address of the program, in one place.
+#
+# Each value is a cache variable, so a build can rebrand from the command
+# line (-DGASDENSITY_FIRM_NAME=...). The values reach the code through the
+# generated header "branding.h" (target `branding`) and, with
+# GASDENSITY_REDRAW_ASSETS=ON, the pictures as well. The committed pictures
+# show the defaults below.
+#
+# List values (the author's experience lines) are separated by ";".
+
+include_guard(GLOBAL)
+
+macro(_gasdensity_brand name default doc)
+  set(${name} "${default}" CACHE STRING "${doc}")
+endmacro()
+
+# The program and the firm it was made for (a made-up firm on a reserved domain).
+_gasdensity_brand(GASDENSITY_PROGRAM_TITLE "液化气体密度计算"
+  "Program title drawn in the title strip and on the welcome page")
+_gasdensity_brand(GASDENSITY_FIRM_NAME "示例低温气体有限公司"
+  "Full Chinese name of the firm the program was made for")
+_gasdensity_brand(GASDENSITY_FIRM_SHORT_NAME "示例低温"
+  "Short name of the firm, drawn on its logo tile")
+_gasdensity_brand(GASDENSITY_FIRM_LATIN_NAME "EXAMPLE CRYOGENICS"
+  "Latin lettering under the firm's logo")
+_gasdensity_brand(GASDENSITY_FIRM_POSTAL "示例市滨江工业园 1 号"
+  "Postal address on the welcome page")
+_gasdensity_brand(GASDENSITY_FIRM_EMAIL "info@cryo.example.com"
+  "Contact e-mail on the welcome page")
+
+# Links 1..6 under the six small logos of the main window. Link 2 is the firm's
+# own site and is also the welcome window's link.
+_gasdensity_brand(GASDENSITY_LINK1_URL "https://webbook.nist.gov/" "Web address of link 1")
+_gasdensity_brand(GASDENSITY_LINK1_BADGE "NIST" "Badge text of link 1")
+_gasdensity_brand(GASDENSITY_LINK1_NAME "NIST 化学数据手册" "Full name of link 1")
+
+_gasdensity_brand(GASDENSITY_LINK2_URL "https://cryo.example.com/" "Web address of link 2: the firm's site")
+_gasdensity_brand(GASDENSITY_LINK2_BADGE "示例" "Badge text of link 2")
+_gasdensity_brand(GASDENSITY_LINK2_NAME "示例低温气体" "Full name of link 2")
+
+_gasdensity_brand(GASDENSITY_LINK3_URL "https://iupac.org/" "Web address of link 3")
+_gasdensity_brand(GASDENSITY_LINK3_BADGE "IUPAC" "Badge text of link 3")
+_gasdensity_brand(GASDENSITY_LINK3_NAME "国际纯粹与应用化学联合会" "Full name of link 3")
+
+_gasdensity_brand(GASDENSITY_LINK4_URL "https://www.iso.org/" "Web address of link 4")
+_gasdensity_brand(GASDENSITY_LINK4_BADGE "ISO" "Badge text of link 4")
+_gasdensity_brand(GASDENSITY_LINK4_NAME "国际标准化组织" "Full name of link 4")
+
+_gasdensity_brand(GASDENSITY_LINK5_URL "https://www.sac.gov.cn/" "Web address of link 5")
+_gasdensity_brand(GASDENSITY_LINK5_BADGE "SAC" "Badge text of link 5")
+_gasdensity_brand(GASDENSITY_LINK5_NAME "国家标准化管理委员会" "Full name of link 5")
+
+_gasdensity_brand(GASDENSITY_LINK6_URL "https://www.aiche.org/dippr" "Web address of link 6")
+_gasdensity_brand(GASDENSITY_LINK6_BADGE "DIPPR" "Badge text of link 6")
+_gasdensity_brand(GASDENSITY_LINK6_NAME "DIPPR 物性数据库" "Full name of link 6")
+
+# The author's card (a made-up person on a reserved domain).
+_gasdensity_brand(GASDENSITY_AUTHOR_NAME "张三" "Author's name on the card")
+_gasdensity_brand(GASDENSITY_AUTHOR_ROLE "化工工艺工程师" "Author's job title on the card")
+_gasdensity_brand(GASDENSITY_AUTHOR_EXPERIENCE
+  "从事低温液化气体储运工艺设计;负责储罐与槽车的充装量核算;整理常用气体的饱和液体密度关联式;编写本程序及其物性常数表"
+  "Author's experience lines on the card, separated by ';'")
+_gasdensity_brand(GASDENSITY_AUTHOR_CONTACT "电子邮件：author@example.org"
+  "Author's contact line on the card")
+_gasdensity_brand(GASDENSITY_AUTHOR_URL "https://author.example.org/"
+  "Author's web page, the bottom line of the card")
+
+# Turns a CMake string into the body of a C++ string literal.
+function(_gasdensity_cxx_literal out value)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\\\"" value "${value}")
+  string(REPLACE "\n" "\\n" value "${value}")
+  set(${out} "\"${value}\"" PARENT_SCOPE)
+endfunction()
+
+foreach(_var
+    GASDENSITY_PROGRAM_TITLE GASDENSITY_FIRM_NAME GASDENSITY_FIRM_SHORT_NAME
+    GASDENSITY_FIRM_LATIN_NAME GASDENSITY_FIRM_POSTAL GASDENSITY_FIRM_EMAIL
+    GASDENSITY_AUTHOR_NAME GASDENSITY_AUTHOR_ROLE GASDENSITY_AUTHOR_CONTACT
+    GASDENSITY_AUTHOR_URL)
+  _gasdensity_cxx_literal(_BRAND_${_var} "${${_var}}")
+endforeach()
+
+foreach(_field URL BADGE NAME)
+  set(_BRAND_LINK_${_field} "")
+  foreach(_n RANGE 1 6)
+    _gasdensity_cxx_literal(_lit "${GASDENSITY_LINK${_n}_${_field}}")
+    string(APPEND _BRAND_LINK_${_field} "\n    ${_lit},")
+  endforeach()
+endforeach()
+
+set(_BRAND_AUTHOR_EXPERIENCE "")
+foreach(_line IN LISTS GASDENSITY_AUTHOR_EXPERIENCE)
+  _gasdensity_cxx_literal(_lit "${_line}")
+  string(APPEND _BRAND_AUTHOR_EXPERIENCE "\n    ${_lit},")
+endforeach()
+if(_BRAND_AUTHOR_EXPERIENCE STREQUAL "")
+  message(FATAL_ERROR "GASDENSITY_AUTHOR_EXPERIENCE needs at least one line")
+endif()
+
+set(GASDENSITY_BRANDING_DIR "${CMAKE_BINARY_DIR}/generated")
+file(CONFIGURE OUTPUT "${GASDENSITY_BRANDING_DIR}/branding.h" @ONLY CONTENT [=[
+// Generated by cmake/Branding.cmake from the GASDENSITY_* cache variables.
+// Edit those variables, not this file.
+#pragma once
+
+namespace gasdensity::branding {
+
+inline constexpr const char* kProgramTitle = @_BRAND_GASDENSITY_PROGRAM_TITLE@;
+inline constexpr const char* kFirmName = @_BRAND_GASDENSITY_FIRM_NAME@;
+inline constexpr const char* kFirmShortName = @_BRAND_GASDENSITY_FIRM_SHORT_NAME@;
+inline constexpr const char* kFirmLatinName = @_BRAND_GASDENSITY_FIRM_LATIN_NAME@;
+inline constexpr const char* kFirmPostal = @_BRAND_GASDENSITY_FIRM_POSTAL@;
+inline constexpr const char* kFirmEmail = @_BRAND_GASDENSITY_FIRM_EMAIL@;
+
+// Links 1..6, in order; link 2 is the firm's own site.
+inline constexpr const char* kLinkAddresses[6] = {@_BRAND_LINK_URL@
+};
+inline constexpr const char* kLinkBadges[6] = {@_BRAND_LINK_BADGE@
+};
+inline constexpr const char* kLinkNames[6] = {@_BRAND_LINK_NAME@
+};
+inline constexpr const char* kFirmAddress = kLinkAddresses[1];
+
+inline constexpr const char* kAuthorName = @_BRAND_GASDENSITY_AUTHOR_NAME@;
+inline constexpr const char* kAuthorRole = @_BRAND_GASDENSITY_AUTHOR_ROLE@;
+inline constexpr const char* kAuthorExperience[] = {@_BRAND_AUTHOR_EXPERIENCE@
+};
+inline constexpr const char* kAuthorContact = @_BRAND_GASDENSITY_AUTHOR_CONTACT@;
+inline constexpr const char* kAuthorAddress = @_BRAND_GASDENSITY_AUTHOR_URL@;
+
+}  // namespace gasdensity::branding
+]=])
+
+if(NOT TARGET branding)
+  add_library(branding INTERFACE)
+  target_include_directories(branding INTERFACE "${GASDENSITY_BRANDING_DIR}")
+endif()
