@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Builds the CJK font that the program bundles, cut down to the characters it shows.
+
+The program must show Chinese on machines without any CJK font, so it carries
+its own. A whole CJK font is about 16 MB; this keeps only the characters that
+occur in the program's sources (substance names, window texts, failure
+reports) plus printable ASCII and some punctuation, and renames the family so
+it never clashes with an installed font.
+
+Run from anywhere, after changing any displayed text:
+
+    tools/fonts/subset_font.py            # rewrite assets/fonts/gasdensity-cjk.otf
+    tools/fonts/subset_font.py --check    # exit 1 if a character is missing
+
+Needs Debian's python3-fonttools and fonts-noto-cjk (hence /usr/bin/python3).
+"""
+
+import argparse
+import glob
+import os
+import re
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+# Files whose non-ASCII characters the program may show, relative to the repo.
+DEFAULT_SOURCES = [
+    "core/catalogue_table.cpp",
+    "ui/*.cpp",
+    "ui/*.h",
+    "cli/*.cpp",
+    "app/*.cpp",
+    "platform/*.cpp",
+    "assets/*.cpp",
+    "cmake/Branding.cmake",
+]
+# Without the catalogue the substance names would be missing: say so loudly.
+REQUIRED_SOURCES = ["core/catalogue_table.cpp"]
+
+EXTRA_CHARACTERS = (
+    "℃°±×÷·−–—…‰％"
+    "，。、：；！？（）「」『』《》【】〔〕“”‘’　"
+    "０１２３４５６７８９"
+)
+
+SOURCE_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+SOURCE_FAMILY = "Noto Sans CJK SC"
+FAMILY = "GasDensity CJK"
+POSTSCRIPT_NAME = "GasDensityCJK-Regular"
+OUTPUT = os.path.join(REPO, "assets", "fonts", "gasdensity-cjk.otf")
+LICENCE_OUTPUT = os.path.join(REPO, "assets", "fonts", "OFL.txt")
+DEBIAN_COPYRIGHT = "/usr/share/doc/fonts-noto-cjk/copyright"
+
+# Name records kept: copyright, family, style, ids, version, licence.
+KEPT_NAME_IDS = [0, 1, 2, 3, 4, 5, 6, 13, 14]
+
+
+def source_files(patterns):
+    files = []
+    for pattern in patterns:
+        matches = sorted(glob.glob(os.path.join(REPO, pattern)))
+        if not matches:
+            note = "MISSING" if pattern in REQUIRED_SOURCES else "none"
+            print(f"subset_font: {note}: {pattern}", file=sys.stderr)
+        files.extend(matches)
+    return files
+
+
+def collect_characters(files):
+    chars = {chr(c) for c in range(0x20, 0x7F)}
+    chars.update(EXTRA_CHARACTERS)
+    for path in files:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        chars.update(ch for ch in text if ord(ch) > 0x7E and ch.isprintable())
+    return chars
+
+
+def font_number(path, family):
+    """Index of family inside a font collection."""
+    from fontTools.ttLib import TTCollection
+
+    collection = TTCollection(path, lazy=True)
+    for index, font in enumerate(collection.fonts):
+        if font["name"].getDebugName(1) == family:
+            return index
+    raise SystemExit(f"subset_font: {family} not found in {path}")
+
+
+def rename(font):
+    names = font["name"]
+    replacements = {
+        1: FAMILY,
+        2: "Regular",
+        3: f"{POSTSCRIPT_NAME};subset",
+        4: f"{FAMILY} Regular",
+        6: POSTSCRIPT_NAME,
+    }
+    for record in names.names:
+        if record.nameID in replacements:
+            record.string = replacements[record.nameID]
+    cff = font["CFF "].cff
+    cff.fontNames = [POSTSCRIPT_NAME]
+    top = cff.topDictIndex[0]
+    for key in ("FullName", "FamilyName"):
+        if hasattr(top, key):
+            setattr(top, key, FAMILY)
+
+
+def build(chars, output):
+    number = font_number(SOURCE_FONT, SOURCE_FAMILY)
+    font = TTFont(SOURCE_FONT, fontNumber=number, recalcTimestamp=False)
+    options = subset.Options()
+    options.name_IDs = KEPT_NAME_IDS
+    options.name_languages = [0x409]
+    options.drop_tables += ["vhea", "vmtx", "VORG", "BASE"]
+    options.layout_features = ["kern", "liga", "locl", "vert", "ccmp", "halt", "palt"]
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in chars])
+    subsetter.subset(font)
+    rename(font)
+    os.makedirs(os.path.dirname(output), exist_ok=True)
+    font.save(output)
+    return font
+
+
+def write_licence(font, output):
+    """The OFL text as the Debian package ships it, headed by the font's own notice."""
+    with open(DEBIAN_COPYRIGHT, encoding="utf-8") as f:
+        text = f.read()
+    match = re.search(r"^License: SIL-1\.1\n((?: .*\n)+)", text, re.MULTILINE)
+    if not match:
+        raise SystemExit(f"subset_font: no SIL-1.1 licence text in {DEBIAN_COPYRIGHT}")
+    body = []
+    for line in match.group(1).splitlines():
+        line = line[1:]
+        body.append("" if line == "." else line)
+    notice = font["name"].getDebugName(0)
+    with open(output, "w", encoding="utf-8") as f:
+        f.write(f"{os.path.basename(OUTPUT)} is a subset of {SOURCE_FAMILY} "
+                f"(Debian package fonts-noto-cjk),\nrenamed to \"{FAMILY}\" "
+                f"by tools/fonts/subset_font.py.\n\n{notice}\n\n")
+        f.write("\n".join(body).rstrip() + "\n")
+
+
+def missing_from(path, chars):
+    cmap = TTFont(path, lazy=True).getBestCmap()
+    return sorted(c for c in chars if ord(c) not in cmap and not c.isspace())
+
+
+def source_cmap():
+    number = font_number(SOURCE_FONT, SOURCE_FAMILY)
+    return TTFont(SOURCE_FONT, fontNumber=number, lazy=True).getBestCmap()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("extra", nargs="*", help="further files whose characters to keep")
+    parser.add_argument("--output", default=OUTPUT, help="font file to write")
+    parser.add_argument("--check", action="store_true",
+                        help="only check that the existing font covers every character")
+    args = parser.parse_args()
+
+    files = source_files(DEFAULT_SOURCES) + [os.path.abspath(p) for p in args.extra]
+    chars = collect_characters(files)
+
+    if args.check:
+        # Characters the source font lacks cannot be helped by a rerun.
+        available = source_cmap()
+        missing = [c for c in missing_from(args.output, chars) if ord(c) in available]
+        if missing:
+            print("subset_font: missing from the font: " + "".join(missing), file=sys.stderr)
+            print("subset_font: rerun tools/fonts/subset_font.py", file=sys.stderr)
+            return 1
+        print(f"subset_font: {args.output} covers all {len(chars)} characters")
+        return 0
+
+    font = build(chars, args.output)
+    if args.output == OUTPUT:
+        write_licence(font, LICENCE_OUTPUT)
+    missing = missing_from(args.output, chars)
+    size = os.path.getsize(args.output)
+    print(f"subset_font: {len(chars)} characters from {len(files)} files -> "
+          f"{os.path.relpath(args.output, REPO)} ({size} bytes)")
+    if missing:
+        print("subset_font: not in the source font: " + "".join(missing), file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
