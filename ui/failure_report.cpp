@@ -97,7 +97,7 @@ void ShowFailureBox(const FailureMessage& message, QWidget* near) {
     QMessageBox box(QMessageBox::Warning, message.title, message.title, QMessageBox::Ok, near);
     box.setInformativeText(message.advice);
     // Set here so the bundled font covers the button text too.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf16(kConfirmText));
     box.exec();
 }
 

@@ -40,4 +40,7 @@ private:
 
 void ShowFailureBox(const FailureMessage& message, QWidget* near);
 
+// The text of the box's one button.
+inline constexpr char16_t kConfirmText[] = u"确定";
+
 }  // namespace gasdensity::ui

@@ -1,0 +1,89 @@
+// The real desktop services, as far as they can run without a desktop: which
+// addresses are handed on, the pointer-following drag, the program end.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/system_desktop_services.h"
+
+using gasdensity::platform::IsWebAddress;
+using gasdensity::platform::ServiceFailure;
+using gasdensity::platform::SystemDesktopServices;
+
+class DesktopServicesTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyWebAddressesAreOpened_data();
+    void onlyWebAddressesAreOpened();
+    void dragWithoutSystemMoveFollowsPointerUntilRelease();
+    void endProgramHidesEveryWindowAndLeavesTheLoop();
+};
+
+void DesktopServicesTest::onlyWebAddressesAreOpened_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("web");
+
+    QTest::newRow("https") << "https://www.example.com/" << true;
+    QTest::newRow("http with path") << "http://example.com/a/b?c=1" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("program path") << "/usr/bin/xterm" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("no scheme") << "www.example.com" << false;
+    QTest::newRow("no host") << "https://" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank inside") << "https://exa mple.com/" << false;
+}
+
+void DesktopServicesTest::onlyWebAddressesAreOpened() {
+    QFETCH(QString, address);
+    QFETCH(bool, web);
+
+    QCOMPARE(IsWebAddress(address), web);
+    if (!web) {
+        SystemDesktopServices services;
+        QCOMPARE(services.OpenWebAddress(address), ServiceFailure::NotAWebAddress);
+    }
+}
+
+// The offscreen platform has no system move, as X without a window manager.
+void DesktopServicesTest::dragWithoutSystemMoveFollowsPointerUntilRelease() {
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    const auto moveTo = [&](QPoint global) { QTest::mouseMove(handle, global - window.pos()); };
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(10, 10));
+    SystemDesktopServices().BeginWindowDrag(&window);
+    moveTo({112, 111});
+    moveTo({142, 131});
+    QCOMPARE(window.pos(), QPoint(130, 120));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(142, 131) - window.pos());
+
+    moveTo({180, 160});
+    QCOMPARE(window.pos(), QPoint(130, 120));
+}
+
+void DesktopServicesTest::endProgramHidesEveryWindowAndLeavesTheLoop() {
+    QWidget first;
+    QWidget second(nullptr, Qt::Tool);
+    first.show();
+    second.show();
+    bool ranAfterEnd = false;
+    QTimer::singleShot(0, &first, [&] {
+        SystemDesktopServices().EndProgram();
+        QTimer::singleShot(0, &first, [&] { ranAfterEnd = true; });
+    });
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!first.isVisible());
+    QVERIFY(!second.isVisible());
+    QVERIFY(!ranAfterEnd);
+}
+
+QTEST_MAIN(DesktopServicesTest)
+#include "tst_desktop_services.moc"

@@ -1,0 +1,73 @@
+// Every character the program writes has a glyph in the bundled font, so the
+// windows read the same on a machine without a CJK font of its own.
+#include <QRawFont>
+#include <QTest>
+
+#include "assets/skin.h"
+#include "core/catalogue.h"
+#include "core/density.h"
+#include "ui/failure_report.h"
+#include "ui/qt_text.h"
+
+using gasdensity::DensityFailure;
+using gasdensity::FailureCause;
+using gasdensity::FailureKind;
+using gasdensity::ui::FailureMessage;
+
+class GlyphTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bundledFontCoversText_data();
+    void bundledFontCoversText();
+};
+
+void GlyphTest::bundledFontCoversText_data() {
+    QTest::addColumn<QStringList>("texts");
+
+    QStringList names;
+    for (const gasdensity::SubstanceRecord* row : gasdensity::DisplayOrder()) {
+        names << gasdensity::ui::ToQString(row->Name);
+    }
+    QTest::newRow("substance names") << names;
+
+    const DensityFailure failures[] = {
+        {FailureKind::TypeMismatch, FailureCause::TemperatureNotANumber},
+        {FailureKind::Overflow, FailureCause::TemperatureOutOfRange},
+        {FailureKind::InvalidArgument, FailureCause::BelowAbsoluteZero},
+        {FailureKind::DivisionByZero, FailureCause::UnknownSubstance},
+        {FailureKind::Overflow, FailureCause::UnknownSubstance},
+        {FailureKind::InvalidArgument, FailureCause::AboveCriticalTemperature, 126.1},
+        {FailureKind::Overflow, FailureCause::ResultOutOfRange},
+    };
+    QStringList reports;
+    const auto add = [&reports](const FailureMessage& message) {
+        reports << message.title << message.advice;
+    };
+    for (const DensityFailure& failure : failures) add(gasdensity::ui::DensityFailureMessage(failure));
+    for (const auto failure : {gasdensity::platform::ServiceFailure::NotAWebAddress,
+                               gasdensity::platform::ServiceFailure::HandlerRefused}) {
+        add(gasdensity::ui::ServiceFailureMessage(failure, QStringLiteral("https://example.com/")));
+    }
+    reports << QString::fromUtf16(gasdensity::ui::kConfirmText);
+    QTest::newRow("failure reports") << reports;
+}
+
+void GlyphTest::bundledFontCoversText() {
+    QFETCH(QStringList, texts);
+
+    const QRawFont font = QRawFont::fromFont(QFont(gasdensity::assets::CjkFontFamily()));
+    QVERIFY(font.isValid());
+    QString missing;
+    for (const QString& text : texts) {
+        for (const char32_t ch : text.toUcs4()) {
+            if (!font.supportsCharacter(ch) && !missing.contains(QString::fromUcs4(&ch, 1))) {
+                missing += QString::fromUcs4(&ch, 1);
+            }
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no glyph for: ") + missing));
+}
+
+QTEST_MAIN(GlyphTest)
+#include "tst_glyphs.moc"

@@ -1,0 +1,103 @@
+// What the main window shows after a known sequence, pixel by pixel where no
+// text is drawn: lit pictures over the background, empty boxes, the edge.
+#include <memory>
+
+#include <QComboBox>
+#include <QImage>
+#include <QTest>
+
+#include "assets/skin.h"
+#include "ui/form1.h"
+#include "ui/hotspot_label.h"
+#include "window_fixture.h"
+
+using gasdensity::test::CentreOf;
+using gasdensity::test::ClickAt;
+using gasdensity::test::MoveTo;
+using gasdensity::ui::Form1;
+
+namespace {
+
+QImage Picture(const char* name) {
+    return gasdensity::assets::SkinPixmap(QString::fromLatin1(name), 1.0).toImage();
+}
+
+}  // namespace
+
+class RenderingTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsPicturesOverBackground_data();
+    void showsPicturesOverBackground();
+
+private:
+    std::unique_ptr<gasdensity::test::UiFixture> fixture_;
+    std::unique_ptr<Form1> form_;
+};
+
+void RenderingTest::init() {
+    fixture_ = std::make_unique<gasdensity::test::UiFixture>();
+    form_ = std::make_unique<Form1>(fixture_->services());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    gasdensity::test::ParkPointerOutside(*form_);
+}
+
+void RenderingTest::cleanup() {
+    form_.reset();
+    fixture_.reset();
+}
+
+void RenderingTest::showsPicturesOverBackground_data() {
+    QTest::addColumn<QString>("step");     // what the pointer did last
+    QTest::addColumn<QPoint>("at");        // in the window
+    QTest::addColumn<QString>("picture");  // expected to show there
+    QTest::addColumn<QPoint>("origin");    // the picture's place in the window
+
+    const QPoint none(0, 0);
+    QTest::newRow("empty result box") << "start" << QPoint(95, 345) << "main/background" << none;
+    QTest::newRow("empty range box") << "start" << QPoint(60, 260) << "main/background" << none;
+    QTest::newRow("last visible row") << "start" << QPoint(150, 442) << "main/background" << none;
+    QTest::newRow("right edge") << "start" << QPoint(315, 200) << "main/background" << none;
+    QTest::newRow("link 2 big logo over link 1")
+        << "links 1 and 2" << QPoint(40, 60) << "main/image2" << QPoint(24, 48);
+    QTest::newRow("link 1 framed logo") << "links 1 and 2" << QPoint(138, 36) << "main/image7"
+                                        << QPoint(136, 34);
+    QTest::newRow("link 3 unlit") << "links 1 and 2" << QPoint(244, 36) << "main/background"
+                                  << none;
+    QTest::newRow("pressed button over lit one")
+        << "compute" << QPoint(122, 379) << "main/image16" << QPoint(120, 377);
+    QTest::newRow("lit button beside pressed one")
+        << "compute" << QPoint(194, 436) << "main/image15" << QPoint(120, 377);
+    QTest::newRow("cleared by background move")
+        << "background" << QPoint(122, 379) << "main/background" << none;
+}
+
+void RenderingTest::showsPicturesOverBackground() {
+    QFETCH(QString, step);
+    QFETCH(QPoint, at);
+    QFETCH(QString, picture);
+    QFETCH(QPoint, origin);
+
+    const auto hover = [this](int label) { MoveTo(*form_, CentreOf(form_->Hotspot(label))); };
+    if (step == u"links 1 and 2") {
+        hover(4);
+        hover(5);
+    } else if (step == u"compute" || step == u"background") {
+        form_->Combo1().setCurrentIndex(0);
+        hover(12);
+        ClickAt(*form_, CentreOf(form_->Hotspot(12)));
+        if (step == u"background") MoveTo(*form_, QPoint(160, 200));
+    }
+
+    const QImage shown = form_->grab().toImage();
+    QCOMPARE(shown.size(), QSize(316, 443));
+    const QImage expected = Picture(picture.toLatin1().constData());
+    QCOMPARE(QColor(shown.pixel(at)), QColor(expected.pixel(at - origin)));
+}
+
+QTEST_MAIN(RenderingTest)
+#include "tst_rendering.moc"
