@@ -29,30 +29,32 @@ _gasdensity_brand(GASDENSITY_FIRM_EMAIL "info@cryo.example.com"
   "Contact e-mail on the welcome page")
 
 # Links 1..6 under the six small logos of the main window. Link 2 is the firm's
-# own site and is also the welcome window's link.
+# own site and is also the welcome window's link. A badge text is drawn on the
+# small logo, so keep it to about five letters or two characters; the short
+# name (up to seven characters) goes under the enlarged logo.
 _gasdensity_brand(GASDENSITY_LINK1_URL "https://webbook.nist.gov/" "Web address of link 1")
 _gasdensity_brand(GASDENSITY_LINK1_BADGE "NIST" "Badge text of link 1")
-_gasdensity_brand(GASDENSITY_LINK1_NAME "NIST 化学数据手册" "Full name of link 1")
+_gasdensity_brand(GASDENSITY_LINK1_NAME "化学数据手册" "Short name of link 1")
 
 _gasdensity_brand(GASDENSITY_LINK2_URL "https://cryo.example.com/" "Web address of link 2: the firm's site")
 _gasdensity_brand(GASDENSITY_LINK2_BADGE "示例" "Badge text of link 2")
-_gasdensity_brand(GASDENSITY_LINK2_NAME "示例低温气体" "Full name of link 2")
+_gasdensity_brand(GASDENSITY_LINK2_NAME "示例低温气体" "Short name of link 2")
 
 _gasdensity_brand(GASDENSITY_LINK3_URL "https://iupac.org/" "Web address of link 3")
 _gasdensity_brand(GASDENSITY_LINK3_BADGE "IUPAC" "Badge text of link 3")
-_gasdensity_brand(GASDENSITY_LINK3_NAME "国际纯粹与应用化学联合会" "Full name of link 3")
+_gasdensity_brand(GASDENSITY_LINK3_NAME "国际化学联合会" "Short name of link 3")
 
 _gasdensity_brand(GASDENSITY_LINK4_URL "https://www.iso.org/" "Web address of link 4")
 _gasdensity_brand(GASDENSITY_LINK4_BADGE "ISO" "Badge text of link 4")
-_gasdensity_brand(GASDENSITY_LINK4_NAME "国际标准化组织" "Full name of link 4")
+_gasdensity_brand(GASDENSITY_LINK4_NAME "国际标准化组织" "Short name of link 4")
 
 _gasdensity_brand(GASDENSITY_LINK5_URL "https://www.sac.gov.cn/" "Web address of link 5")
 _gasdensity_brand(GASDENSITY_LINK5_BADGE "SAC" "Badge text of link 5")
-_gasdensity_brand(GASDENSITY_LINK5_NAME "国家标准化管理委员会" "Full name of link 5")
+_gasdensity_brand(GASDENSITY_LINK5_NAME "国家标准委" "Short name of link 5")
 
 _gasdensity_brand(GASDENSITY_LINK6_URL "https://www.aiche.org/dippr" "Web address of link 6")
 _gasdensity_brand(GASDENSITY_LINK6_BADGE "DIPPR" "Badge text of link 6")
-_gasdensity_brand(GASDENSITY_LINK6_NAME "DIPPR 物性数据库" "Full name of link 6")
+_gasdensity_brand(GASDENSITY_LINK6_NAME "物性数据库" "Short name of link 6")
 
 # The author's card (a made-up person on a reserved domain).
 _gasdensity_brand(GASDENSITY_AUTHOR_NAME "张三" "Author's name on the card")
