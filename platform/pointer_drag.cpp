@@ -13,8 +13,8 @@ namespace {
 // goes on when the pointer leaves the control that took the press.
 class PointerDrag final : public QObject {
 public:
-    PointerDrag(QWidget* window, QPoint pointerStart)
-        : window_(window), pointerStart_(pointerStart), windowStart_(window->pos()) {
+    PointerDrag(QWidget* window, QPoint pointer)
+        : window_(window), pointerStart_(pointer), windowStart_(window->pos()) {
         qApp->installEventFilter(this);
     }
 
@@ -22,9 +22,8 @@ protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseMove: {
-            if (window_ == nullptr) return Finish();
             const auto* move = static_cast<QMouseEvent*>(event);
-            if (move->buttons() == Qt::NoButton) return Finish();
+            if (window_ == nullptr || move->buttons() == Qt::NoButton) return Finish();
             window_->move(windowStart_ + (move->globalPosition().toPoint() - pointerStart_));
             return true;
         }
@@ -54,6 +53,7 @@ private:
 
 void FollowPointerUntilRelease(QWidget* window) {
     if (window == nullptr) return;
+    // Where the pointer is now, as the press left it.
     new PointerDrag(window->window(), QCursor::pos());
 }
 

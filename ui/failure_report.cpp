@@ -46,14 +46,14 @@ QString CriticalTemperatureAdvice(double kelvin) {
 QString DensityAdvice(const DensityFailure& failure) {
     switch (failure.cause) {
     case FailureCause::TemperatureNotANumber:
-        return QStringLiteral("温度栏里不是数值。请输入温度数值，例如 -196.4");
+        return QStringLiteral("温度栏里不是数值。请输入温度数值，例如 -196.4。");
     case FailureCause::TemperatureOutOfRange:
-        return QStringLiteral("温度数值太大，超出了可以计算的范围。请输入温度数值，例如 -196.4");
+        return QStringLiteral("温度数值太大，超出了可以计算的范围。请输入温度数值，例如 -196.4。");
     case FailureCause::BelowAbsoluteZero:
         return QStringLiteral("温度低于绝对零度（-273.15 ℃），这样的温度不存在。"
                               "请输入不低于 -273.15 ℃ 的温度。");
     case FailureCause::UnknownSubstance:
-        return QStringLiteral("气体名称不在列表中。请从列表中选择气体名称");
+        return QStringLiteral("气体名称不在列表中。请从列表中选择气体名称。");
     case FailureCause::AboveCriticalTemperature:
         return CriticalTemperatureAdvice(failure.criticalTemperatureK);
     case FailureCause::ResultOutOfRange:
@@ -94,7 +94,11 @@ void FailureReport::Report(const FailureMessage& message, QWidget* near) const {
 }
 
 void ShowFailureBox(const FailureMessage& message, QWidget* near) {
-    QMessageBox box(QMessageBox::Warning, message.title, message.title, QMessageBox::Ok, near);
+    QMessageBox box(QMessageBox::Warning, message.title, {}, QMessageBox::Ok, near);
+    // The kind in bold, the advice below it: windows without a title bar
+    // (no window manager) still show which kind of failure it was.
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<b>%1</b>").arg(message.title.toHtmlEscaped()));
     box.setInformativeText(message.advice);
     // Set here so the bundled font covers the button text too.
     box.button(QMessageBox::Ok)->setText(QString::fromUtf16(kConfirmText));

@@ -1,6 +1,7 @@
 // The real desktop services, as far as they can run without a desktop: which
 // addresses are handed on, the pointer-following drag, the program end.
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -57,15 +58,17 @@ void DesktopServicesTest::dragWithoutSystemMoveFollowsPointerUntilRelease() {
     QWindow* handle = window.windowHandle();
     const auto moveTo = [&](QPoint global) { QTest::mouseMove(handle, global - window.pos()); };
 
+    // The offscreen cursor reports only where it was put, not where events
+    // went; a real one is where the press left it.
+    QCursor::setPos(110, 110);
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(10, 10));
     SystemDesktopServices().BeginWindowDrag(&window);
-    moveTo({112, 111});
-    moveTo({142, 131});
-    QCOMPARE(window.pos(), QPoint(130, 120));
+    moveTo({142, 131});  // one jump, as a fast pointer makes
+    QCOMPARE(window.pos(), QPoint(132, 121));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(142, 131) - window.pos());
 
     moveTo({180, 160});
-    QCOMPARE(window.pos(), QPoint(130, 120));
+    QCOMPARE(window.pos(), QPoint(132, 121));
 }
 
 void DesktopServicesTest::endProgramHidesEveryWindowAndLeavesTheLoop() {
