@@ -75,10 +75,11 @@ FailureMessage ServiceFailureMessage(platform::ServiceFailure failure, const QSt
     case platform::ServiceFailure::None:
         break;
     case platform::ServiceFailure::NotAWebAddress:
-        advice = QStringLiteral("“%1”不是网址，程序不会打开它。").arg(address);
+        advice = QStringLiteral("这不是网址，程序不会打开它：\n%1").arg(address);
         break;
     case platform::ServiceFailure::HandlerRefused:
-        advice = QStringLiteral("系统没有能打开网址的程序。请设置默认浏览器，或在浏览器中输入 %1")
+        advice = QStringLiteral("系统没有能打开网址的程序。请设置默认浏览器，"
+                                "或在浏览器中输入以下网址：\n%1")
                      .arg(address);
         break;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include "ui/form1.h"
@@ -47,6 +48,8 @@ void Form1Bench::backgroundMove() {
     form.Combo1().setEditText(QStringLiteral("氮"));
     const QString names[] = {QStringLiteral("氮"), QStringLiteral("氧")};
     const QPoint points[] = {{160, 200}, {161, 200}};
+    MoveTo(form, QPoint(150, 200));  // the first move fills the range boxes
+    QCOMPARE(form.Label(1).text(), QStringLiteral("-210"));
     int n = 0;
     QBENCHMARK {
         ++n;
@@ -58,6 +61,7 @@ void Form1Bench::backgroundMove() {
         QCoreApplication::processEvents();  // the repaint, if any
     }
     QVERIFY(form.Image(15).isHidden());
+    QVERIFY(!form.Label(1).text().isEmpty());
 }
 
 QTEST_MAIN(Form1Bench)

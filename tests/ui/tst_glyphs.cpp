@@ -61,6 +61,7 @@ void GlyphTest::bundledFontCoversText() {
     QString missing;
     for (const QString& text : texts) {
         for (const char32_t ch : text.toUcs4()) {
+            if (ch == U'\n') continue;  // a line break, not drawn
             if (!font.supportsCharacter(ch) && !missing.contains(QString::fromUcs4(&ch, 1))) {
                 missing += QString::fromUcs4(&ch, 1);
             }

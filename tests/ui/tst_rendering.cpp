@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include "assets/skin.h"
@@ -32,6 +33,8 @@ private slots:
     void cleanup();
     void showsPicturesOverBackground_data();
     void showsPicturesOverBackground();
+    void resultTextsShowInTheirColours_data();
+    void resultTextsShowInTheirColours();
 
 private:
     std::unique_ptr<gasdensity::test::UiFixture> fixture_;
@@ -97,6 +100,35 @@ void RenderingTest::showsPicturesOverBackground() {
     QCOMPARE(shown.size(), QSize(316, 443));
     const QImage expected = Picture(picture.toLatin1().constData());
     QCOMPARE(QColor(shown.pixel(at)), QColor(expected.pixel(at - origin)));
+}
+
+void RenderingTest::resultTextsShowInTheirColours_data() {
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Label1 low end") << 1 << QColor(0, 0, 192);
+    QTest::newRow("Label2 high end") << 2 << QColor(0, 0, 255);
+    QTest::newRow("Label3 density") << 3 << QColor(0, 0, 192);
+}
+
+// Glyph shapes depend on the font; that the solid strokes carry the text
+// colour over the drawn box does not.
+void RenderingTest::resultTextsShowInTheirColours() {
+    QFETCH(int, label);
+    QFETCH(QColor, colour);
+
+    form_->Combo1().setCurrentIndex(0);
+    MoveTo(*form_, QPoint(160, 200));
+    ClickAt(*form_, CentreOf(form_->Hotspot(12)));
+    QVERIFY(!form_->Label(label).text().isEmpty());
+
+    const QImage shown = form_->grab(form_->Label(label).geometry()).toImage();
+    int strokes = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (QColor(shown.pixel(x, y)) == colour) ++strokes;
+        }
+    }
+    QVERIFY2(strokes >= 10, qPrintable(QString::number(strokes)));
 }
 
 QTEST_MAIN(RenderingTest)
