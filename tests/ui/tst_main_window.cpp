@@ -100,10 +100,9 @@ void MainWindowTest::init() {
 
 void MainWindowTest::cleanup() {
     form_.reset();
-    const bool blocked = fixture_->wasBlocked();
-    const QString title = fixture_->blockedTitle();
+    QVERIFY2(!fixture_->wasBlocked(),
+             qPrintable(QStringLiteral("a modal dialog would have blocked: ") + fixture_->blockedTitle()));
     fixture_.reset();
-    QVERIFY2(!blocked, qPrintable(QStringLiteral("a modal dialog would have blocked: ") + title));
 }
 
 void MainWindowTest::Compute(const QString& name, const QString& temperature) {

@@ -51,6 +51,8 @@ void RenderingTest::init() {
 
 void RenderingTest::cleanup() {
     form_.reset();
+    QVERIFY2(!fixture_->wasBlocked(),
+             qPrintable(QStringLiteral("a modal dialog would have blocked: ") + fixture_->blockedTitle()));
     fixture_.reset();
 }
 

@@ -50,10 +50,9 @@ void WindowFlowTest::init() {
 
 void WindowFlowTest::cleanup() {
     flow_.reset();
-    const bool blocked = fixture_->wasBlocked();
-    const QString title = fixture_->blockedTitle();
+    QVERIFY2(!fixture_->wasBlocked(),
+             qPrintable(QStringLiteral("a modal dialog would have blocked: ") + fixture_->blockedTitle()));
     fixture_.reset();
-    QVERIFY2(!blocked, qPrintable(QStringLiteral("a modal dialog would have blocked: ") + title));
 }
 
 void WindowFlowTest::Click(gasdensity::ui::SkinWindow& window, const char* hotspot) {
