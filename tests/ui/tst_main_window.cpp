@@ -52,6 +52,22 @@ protected:
     }
 };
 
+// Counts the paint events of a window and of all its controls.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& window) {
+        window.installEventFilter(this);
+        for (QWidget* child : window.findChildren<QWidget*>()) child->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 }  // namespace
 
 class MainWindowTest final : public QObject {
@@ -71,6 +87,7 @@ private slots:
     void hoverLightsPicturesInOrder();
     void backgroundMoveClearsAndShowsRange_data();
     void backgroundMoveClearsAndShowsRange();
+    void repeatedBackgroundMovesRepaintNothing();
     void movesOverControlsChangeNothing_data();
     void movesOverControlsChangeNothing();
     void computeShowsDensityOrReportsFailure_data();
@@ -299,6 +316,18 @@ void MainWindowTest::backgroundMoveClearsAndShowsRange() {
     QCOMPARE(form_->Label(1).text(), low);
     QCOMPARE(form_->Label(2).text(), high);
     QCOMPARE(form_->Label(3).text(), QStringLiteral("0.811"));
+}
+
+void MainWindowTest::repeatedBackgroundMovesRepaintNothing() {
+    form_->Combo1().setCurrentIndex(0);
+    MoveTo(*form_, kBackground);
+    QCOMPARE(form_->Label(1).text(), QStringLiteral("-210"));
+    QCoreApplication::processEvents();
+
+    PaintCounter paints(*form_);
+    for (int x = 0; x < 20; ++x) MoveTo(*form_, kBackground + QPoint(x % 2 + 1, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
 }
 
 void MainWindowTest::movesOverControlsChangeNothing_data() {
