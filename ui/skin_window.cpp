@@ -143,6 +143,13 @@ void SkinWindow::paintEvent(QPaintEvent* /*event*/) {
     // Unscaled from the top-left corner; what lies outside the window is cut.
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
+    // The welcome page is a row shorter than its window: continue its own
+    // last row there rather than show a strip of the toolkit's grey.
+    const qreal pictureHeight = background_.deviceIndependentSize().height();
+    if (pictureHeight < height()) {
+        painter.drawPixmap(QRectF(0, pictureHeight, width(), height() - pictureHeight), background_,
+                           QRectF(0, background_.height() - 1, background_.width(), 1));
+    }
 }
 
 }  // namespace gasdensity::ui
