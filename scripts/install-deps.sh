@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 locales fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdg-utils
 )
 
 missing=()
