@@ -10,6 +10,7 @@
 #include "cli/json.h"
 #include "core/catalogue.h"
 #include "core/density.h"
+#include "core/echo_text.h"
 #include "core/liquid_range.h"
 
 namespace gasdensity::cli {
@@ -28,7 +29,8 @@ constexpr std::string_view kUsage =
     "  gasdensity --help                        this text\n"
     "Names are matched exactly; an unknown name gets suggestions. Negative numbers\n"
     "are values, not options.\n"
-    "Exit status: 0 success, 1 calculation failure or unknown name, 2 usage error.\n";
+    "Exit status: 0 success, 1 calculation failure or unknown name, 2 usage error,\n"
+    "3 the output could not be written (a full disk, a closed output).\n";
 
 enum class Command { Density, List, Range, Catalogue, Table, Find, Help };
 
@@ -47,7 +49,7 @@ bool LooksLikeOption(std::string_view arg) {
 }
 
 std::string DensityJson(std::string_view name, std::string_view temperature, const DensityResult& result) {
-    std::string json = "{\"name\":" + JsonString(name) + "," + DensityMembersJson(name, temperature, result);
+    std::string json = "{\"name\":" + JsonName(name) + "," + DensityMembersJson(name, temperature, result);
     if (FindSubstance(name) == nullptr) json += ",\"suggestions\":" + SuggestionsJson(name);
     return json + "}";
 }
@@ -94,7 +96,7 @@ int RunRange(const Invocation& inv, std::ostream& out, std::ostream& err) {
     if (FindSubstance(name) == nullptr) return UnknownName(name, inv.json, out, err);
     const LiquidRange range = LiquidRangeTexts(name);
     if (inv.json) {
-        out << "{\"name\":" << JsonString(name) << ",\"low\":" << JsonString(range.low)
+        out << "{\"name\":" << JsonName(name) << ",\"low\":" << JsonString(range.low)
             << ",\"high\":" << JsonString(range.high) << "}\n";
     } else {
         out << range.low << "\t" << range.high << "\n";
@@ -127,7 +129,7 @@ std::string DensityMembersJson(std::string_view name, std::string_view temperatu
     const std::string celsius = TemperatureJson(temperature);
     std::string json = "\"temperature\":" + celsius;
     // A text that reads as no number is kept, so the output says what was given.
-    if (celsius == "null") json += ",\"temperature_text\":" + JsonString(temperature);
+    if (celsius == "null") json += ",\"temperature_text\":" + JsonString(BoundedText(temperature));
     if (result.ok()) {
         return json + ",\"density\":" + JsonNumber(result.value()) +
                ",\"text\":" + JsonString(FormatDensity(result.value())) + TrustJson(name);
@@ -139,7 +141,7 @@ std::string DensityMembersJson(std::string_view name, std::string_view temperatu
 
 int UnknownName(std::string_view name, bool json, std::ostream& out, std::ostream& err) {
     if (json) {
-        out << "{\"name\":" << JsonString(name)
+        out << "{\"name\":" << JsonName(name)
             << ",\"error\":{\"kind\":\"unknown name\",\"message\":" << JsonString(UnknownNameText(name))
             << "},\"suggestions\":" << SuggestionsJson(name) << "}\n";
     } else {
@@ -184,7 +186,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         } else if (arg == "--help" || arg == "-h") {
             command = Command::Help;
         } else {
-            return UsageError(err, "unknown option " + std::string(arg));
+            return UsageError(err, "unknown option " + EchoText(arg));
         }
         if (commandSet) return UsageError(err, "more than one command given");
         inv.command = command;

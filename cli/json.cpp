@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/echo_text.h"
 #include "core/text_forms.h"
 
 namespace gasdensity::cli {
@@ -32,6 +33,8 @@ std::string JsonString(std::string_view text) {
     json += '"';
     return json;
 }
+
+std::string JsonName(std::string_view name) { return JsonString(BoundedText(name)); }
 
 std::string JsonNumber(double value) {
     char buffer[32];

@@ -5,13 +5,14 @@
 
 #include "cli/commands.h"
 #include "cli/json.h"
+#include "core/echo_text.h"
 #include "core/temperature_text.h"
 #include "core/text_forms.h"
 
 namespace gasdensity::cli {
 
 std::string UnknownNameText(std::string_view name) {
-    std::string text = "unknown name \"" + std::string(name) + "\"";
+    std::string text = "unknown name \"" + EchoText(name) + "\"";
     const std::vector<NameSuggestion> suggestions = SuggestNames(name);
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
         text += i == 0 ? "; did you mean " : i + 1 == suggestions.size() ? " or " : ", ";
@@ -43,7 +44,7 @@ std::string TemperatureAdvice(std::string_view text) {
             std::string ascii = AsciiLookAlikes(text);
             const std::size_t first = ascii.find_first_not_of(" \t");
             const std::size_t last = ascii.find_last_not_of(" \t");
-            return "write it with ASCII digits: " + ascii.substr(first, last - first + 1);
+            return "write it with ASCII digits: " + EchoText(ascii.substr(first, last - first + 1));
         }
         default: return {};
     }
@@ -53,7 +54,7 @@ int RunFind(Operands operands, bool json, std::ostream& out, std::ostream& err) 
     if (operands.size() != 1 || json) return UsageError(err, "--find expects one TEXT");
     const std::vector<std::string_view> names = FindNames(operands[0]);
     for (std::string_view name : names) out << name << "\n";
-    if (names.empty()) err << "gasdensity: no name matches \"" << operands[0] << "\"\n";
+    if (names.empty()) err << "gasdensity: no name matches \"" << EchoText(operands[0]) << "\"\n";
     return names.empty() ? kExitFailure : kExitOk;
 }
 

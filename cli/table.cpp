@@ -114,7 +114,7 @@ int RunTable(Operands operands, bool json, std::ostream& out, std::ostream& err)
 
     bool anyDensity = false;
     if (json) {
-        out << "{\"name\":" << JsonString(name) << ",\"rows\":[";
+        out << "{\"name\":" << JsonName(name) << ",\"rows\":[";
     } else {
         out << "temperature\tdensity\tnote\n";
     }

@@ -114,9 +114,34 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"TooFewArguments", {"氮"}, 2, "", "Usage:"},
         CliCase{"UnknownOption", {"--bogus", "氮", "1"}, 2, "", "unknown option --bogus"},
         CliCase{"TwoCommands", {"--list", "--catalogue"}, 2, "", "more than one command"},
-        CliCase{"NoArguments", {}, 2, "", "Usage:"}),
+        CliCase{"NoArguments", {}, 2, "", "Usage:"},
+        CliCase{"NameCannotForgeALine", {"x\ngasdensity: ok", "1"}, 1, "",
+                "gasdensity: division by zero: unknown name \"x\\x0Agasdensity: ok\"\n"},
+        CliCase{"NameCannotRestyleTheTerminal", {"\x1b]0;x\a\x1b[31mRED", "1"}, 1, "",
+                "unknown name \"\\x1B]0;x\\x07\\x1B[31mRED\"\n"},
+        CliCase{"GbkNameShownAsBytes", {"\xb5\xaa", "1"}, 1, "", "unknown name \"\\xB5\\xAA\"\n"},
+        CliCase{"OptionEchoEscaped", {"--\x1b[2J"}, 2, "", "unknown option --\\x1B[2J\n"},
+        CliCase{"FindEchoEscaped", {"--find", "\r\x1b[K"}, 1, "", "no name matches \"\\x0D\\x1B[K\"\n"},
+        CliCase{"JsonNameBounded", {"--json", "--range", "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"}, 1,
+                "{\"name\":\"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十…\",\"error\":{\"kind\":"
+                "\"unknown name\",\"message\":\"unknown name \\\"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四"
+                "五六七八九十…\\\"\"},\"suggestions\":[]}\n",
+                ""}),
     [](const auto& row) { return std::string(row.param.label); });
 // clang-format on
+
+// Above what a fuzzer's inputs reach: every echo stays one short line.
+TEST(CliEchoTest, HugeInputsGiveShortMessages) {
+    const std::string huge(1 << 20, 'a');
+    const std::vector<std::vector<std::string_view>> runs = {
+        {huge, "1"}, {"氮", huge}, {"--json", huge, huge}, {"--find", huge}, {"--table", huge, "0", "1", "1"},
+        {huge}};
+    for (const auto& args : runs) {
+        std::ostringstream out, err;
+        cli::Run(args, out, err);
+        EXPECT_LT(out.str().size() + err.str().size(), 4096u) << err.str().substr(0, 200);
+    }
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

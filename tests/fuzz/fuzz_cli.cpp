@@ -1,7 +1,8 @@
 // The command line with any arguments: it exits 0, 1 or 2, writes nothing to
 // standard output on a usage error, keeps its output bounded, writes one valid
 // JSON document with --json, and a table's temperatures are finite, inside
-// FROM..TO and distinct.
+// FROM..TO and distinct. Standard error holds whole lines of its own, with no
+// control character or stray byte of the input passed through.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "cli/cli.h"
 #include "core/temperature_text.h"
+#include "core/text_forms.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/json_check.h"
 
@@ -96,6 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = out.str();
     FUZZ_CHECK(status == cli::kExitOk || status == cli::kExitFailure || status == cli::kExitUsage);
     FUZZ_CHECK(text.size() <= kMaxOutputBytes && err.str().size() <= 1 << 16);
+    const std::string errors = err.str();
+    for (const char c : errors) {
+        const auto byte = static_cast<unsigned char>(c);
+        FUZZ_CHECK(byte >= 0x20 || c == '\n' || c == '\t');
+        FUZZ_CHECK(byte != 0x7F);
+    }
+    FUZZ_CHECK(DecodeUtf8(errors).find(U'\uFFFD') == std::u32string::npos);
+    if (status != cli::kExitUsage) {
+        for (const std::string_view line : Lines(errors)) FUZZ_CHECK(line.starts_with("gasdensity: "));
+    }
     if (status == cli::kExitUsage) {
         FUZZ_CHECK(text.empty());
         return 0;
