@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/catalogue.h"
+#include "core/echo_text.h"
 #include "core/name_help.h"
 #include "core/text_forms.h"
 #include "ui/qt_text.h"
@@ -68,11 +69,11 @@ QString NameHelp(const QString& name) {
     if (IsBlankText(name.toUtf8().toStdString())) {
         return name.isEmpty() ? QStringLiteral("名称栏是空的。请从列表中选择气体名称。")
                               : QStringLiteral("名称栏里只有空格：「%1」。请从列表中选择气体名称。")
-                                    .arg(WithVisibleBlanks(name));
+                                    .arg(QuotedInput(name));
     }
     const QByteArray utf8 = name.toUtf8();
     const std::vector<NameSuggestion> suggestions = SuggestNames(AsStringView(utf8));
-    QString text = QStringLiteral("收到的名称是「%1」，它不在列表中").arg(WithVisibleBlanks(name));
+    QString text = QStringLiteral("收到的名称是「%1」，它不在列表中").arg(QuotedInput(name));
     if (suggestions.empty()) return text + QStringLiteral("。请从列表中选择气体名称。");
     text += QStringLiteral("（%1）。\n您是不是要找：").arg(HintText(suggestions.front().hint));
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
@@ -83,19 +84,21 @@ QString NameHelp(const QString& name) {
 }
 
 QString AsciiTemperature(const QString& temperature) {
-    return ToQString(AsciiLookAlikes(temperature.toUtf8().toStdString())).trimmed();
+    const std::string ascii =
+        AsciiLookAlikes(temperature.trimmed().left(2 * int(kEchoLength) + 2).toUtf8().toStdString());
+    return ToQString(EchoText(ascii));
 }
 
 QString DensityAdvice(const DensityFailure& failure, const DensityInputs& inputs) {
     switch (failure.cause) {
         case FailureCause::TemperatureNotANumber:
             return QStringLiteral("温度栏里的「%1」不是数值。请输入温度数值，例如 -196.4。")
-                .arg(WithVisibleBlanks(inputs.temperature));
+                .arg(QuotedInput(inputs.temperature));
         case FailureCause::TemperatureEmpty:
             return QStringLiteral("温度栏是空的。请输入温度数值，例如 -196.4。");
         case FailureCause::TemperatureNotHalfWidth:
             return QStringLiteral("温度栏里的「%1」用了中文句号或破折号。请用半角数字：%2")
-                .arg(WithVisibleBlanks(inputs.temperature), AsciiTemperature(inputs.temperature));
+                .arg(QuotedInput(inputs.temperature), AsciiTemperature(inputs.temperature));
         case FailureCause::TemperatureOutOfRange:
             return QStringLiteral("温度数值太大，超出了可以计算的范围。请输入温度数值，例如 -196.4。");
         case FailureCause::BelowAbsoluteZero:
@@ -122,9 +125,11 @@ FailureMessage DensityFailureMessage(const DensityFailure& failure, const Densit
     return {kind, KindTitle(kind), advice};
 }
 
-QString WithVisibleBlanks(const QString& text) {
+QString QuotedInput(const QString& text) {
+    // Two UTF-16 units a character at most: enough to see that the text is longer.
+    const QByteArray head = text.left(2 * int(kEchoLength) + 2).toUtf8();
     QString shown;
-    for (const QChar c : text) {
+    for (const QChar c : ToQString(EchoText(AsStringView(head)))) {
         switch (c.unicode()) {
             case u' ': shown += QStringLiteral("␣"); break;
             case u'\t': shown += QStringLiteral("→"); break;

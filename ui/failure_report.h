@@ -29,8 +29,11 @@ struct DensityInputs {
 
 FailureMessage DensityFailureMessage(const DensityFailure& failure, const DensityInputs& inputs);
 
-// The text with its blanks drawn ("氮␣"), so a stray blank can be seen.
-QString WithVisibleBlanks(const QString& text);
+// Typed text as a report quotes it: its blanks drawn ("氮␣"), so a stray
+// blank can be seen; cut after its first 40 characters with "…", control
+// characters and stray bytes escaped, so a pasted text of any length gives
+// a short report at once.
+QString QuotedInput(const QString& text);
 FailureMessage ServiceFailureMessage(platform::ServiceFailure failure, const QString& address);
 // A picture or the font that did not load: the installed program is broken.
 FailureMessage ProgramFileFailureMessage(const std::exception& error);

@@ -1,6 +1,5 @@
 #include "ui/form1.h"
 
-#include <limits>
 #include <string>
 
 #include <QCloseEvent>
@@ -20,6 +19,10 @@ namespace gasdensity::ui {
 namespace {
 
 constexpr int kFirstHotspot = 4;
+
+// Far longer than any name or temperature; a pasted page is cut here rather
+// than carried through every calculation and report.
+constexpr int kFieldLength = 200;
 
 std::string Numbered(const char* kind, int number) { return kind + std::to_string(number); }
 
@@ -46,7 +49,8 @@ Form1::Form1(WindowServices services) : SkinWindow(Form1Layout()), services_(ser
     combo1_->setCurrentIndex(-1);
     combo1_->setEditText(QString());
     text1_->setText(QStringLiteral("-196.4"));
-    text1_->setMaxLength(std::numeric_limits<int>::max());
+    text1_->setMaxLength(kFieldLength);
+    combo1_->lineEdit()->setMaxLength(kFieldLength);
 
     // Tab moves between the two fields only; the list has the focus first.
     setTabOrder(combo1_, text1_);

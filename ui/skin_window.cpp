@@ -167,8 +167,11 @@ void SkinWindow::ConnectHotspots(WindowServices services, const std::function<vo
             });
         }
         if (row.dragOnPress) {
-            connect(hotspot, &HotspotLabel::pressed, this,
-                    [this, services](Qt::MouseButton) { services.desktop.BeginWindowDrag(this); });
+            connect(hotspot, &HotspotLabel::pressed, this, [this, services](Qt::MouseButton button) {
+                // Only the left button moves a window, as on a title bar; a move
+                // begun by another would follow the pointer after its release.
+                if (button == Qt::LeftButton) services.desktop.BeginWindowDrag(this);
+            });
         }
         QString address;
         switch (row.click) {

@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(byte >= 0x20 || c == '\n' || c == '\t');
         FUZZ_CHECK(byte != 0x7F);
     }
-    FUZZ_CHECK(DecodeUtf8(errors).find(U'\uFFFD') == std::u32string::npos);
+    FUZZ_CHECK(EncodeUtf8(DecodeUtf8(errors)) == errors);  // well-formed UTF-8
     if (status != cli::kExitUsage) {
         for (const std::string_view line : Lines(errors)) FUZZ_CHECK(line.starts_with("gasdensity: "));
     }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,13 @@ void FailureReportTest::boxShowsInputAndSuggestions_data() {
     QTest::newRow("typed markup") << "<b>氮</b>" << "-196.4" << QStringList{"「<b>氮</b>」"} << QString();
     QTest::newRow("Chinese full stop") << "氮"
                                        << "－１９６。４" << QStringList{"请用半角数字：-196.4"} << QString();
+    QTest::newRow("pasted page") << QString(1'000'000, QLatin1Char('x')) << "1"
+                                 << QStringList{"「" + QString(40, QLatin1Char('x')) + "…」"} << QString();
+    QTest::newRow("pasted page as temperature") << "氮" << QString(1'000'000, QChar(0x3002))
+                                                << QStringList{"「" + QString(40, QChar(0x3002)) + "…」不是数值"}
+                                                << QString();
+    QTest::newRow("control characters") << "氮\n\x1b[31m\u202e" << "1"
+                                        << QStringList{"「氮\\x0A\\x1B[31m\\u{202E}」"} << QString();
     QTest::newRow("picture that did not load")
         << ":/skin/main/background.png" << "" << QStringList{"无法打开程序文件", ":/skin/main/background.png", "请安装这个程序"}
         << "missing picture resource :/skin/main/background.png";
@@ -68,6 +76,9 @@ void FailureReportTest::boxShowsInputAndSuggestions() {
     QFETCH(QStringList, lines);
     QFETCH(QString, notLoaded);
 
+    // A report of any input is at once, however long the text pasted.
+    QElapsedTimer timer;
+    timer.start();
     FailureMessage message;
     if (notLoaded.isEmpty()) {
         const auto result = EvaluateDensity(name.toStdString(), temperature.toStdString());
@@ -98,6 +109,7 @@ void FailureReportTest::boxShowsInputAndSuggestions() {
     gasdensity::ui::ShowFailureBox(message, nullptr);
 
     QVERIFY(closed);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!markupQuoted);
     for (const QString& line : lines) QVERIFY2(shown.contains(line), qPrintable(shown));
     QVERIFY(!picture.isNull());

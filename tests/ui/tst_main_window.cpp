@@ -131,8 +131,8 @@ private slots:
     void linksOpenTheirAddresses_data();
     void linksOpenTheirAddresses();
     void refusedLinkIsReported();
-    void anyButtonOnTitleStripDragsWindow_data();
-    void anyButtonOnTitleStripDragsWindow();
+    void leftButtonOnTitleStripDragsWindow_data();
+    void leftButtonOnTitleStripDragsWindow();
 
 private:
     // Picks a name, sets the temperature, and clicks the compute button.
@@ -585,24 +585,27 @@ void MainWindowTest::refusedLinkIsReported() {
 }
 
 // clang-format off
-void MainWindowTest::anyButtonOnTitleStripDragsWindow_data() {
+void MainWindowTest::leftButtonOnTitleStripDragsWindow_data() {
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("left") << Qt::LeftButton;
-    QTest::newRow("right") << Qt::RightButton;
-    QTest::newRow("middle") << Qt::MiddleButton;
+    QTest::addColumn<int>("drags");
+    QTest::newRow("left") << Qt::LeftButton << 1;
+    QTest::newRow("right") << Qt::RightButton << 0;
+    QTest::newRow("middle") << Qt::MiddleButton << 0;
+    QTest::newRow("back") << Qt::BackButton << 0;
 }
 // clang-format on
 
-void MainWindowTest::anyButtonOnTitleStripDragsWindow() {
+void MainWindowTest::leftButtonOnTitleStripDragsWindow() {
     QFETCH(Qt::MouseButton, button);
+    QFETCH(int, drags);
 
     const QPoint at = CentreOf(Spoken(*form_, kDrag));
     PressAt(*form_, at, button);
     ReleaseAt(*form_, at, button);
-    QCOMPARE(fixture_->desktop.drags, (QList<QWidget*>{form_.get()}));
+    QCOMPARE(fixture_->desktop.drags, QList<QWidget*>(drags, form_.get()));
     // A press elsewhere drags nothing.
     ClickAt(*form_, kBackground, button);
-    QCOMPARE(fixture_->desktop.drags.size(), 1);
+    QCOMPARE(fixture_->desktop.drags.size(), drags);
 }
 
 GASDENSITY_TEST_MAIN(MainWindowTest)

@@ -32,6 +32,7 @@ BACKGROUND = (160, 200)
 LABEL2 = (184, 240, 81, 25)  # high end of the range, drawn in RGB 0, 0, 255
 LIST = (8, 173, 137, 160)  # the open list, under the substance field
 CARD = (260, 100)  # on the about card, away from its link
+TITLE_STRIP = (100, 15)  # the main window's drag strip
 
 failures = []
 
@@ -195,6 +196,11 @@ def main():
                                    stderr=subprocess.DEVNULL)
         try:
             exercise(program, args.screenshots)
+            if program.poll() is None:
+                program.kill()
+            program = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            exercise_faults(program)
         finally:
             if program.poll() is None:
                 program.kill()
@@ -300,6 +306,36 @@ def exercise(program, shots):
     except subprocess.TimeoutExpired:
         status = None
     check(status == 0, "the exit mark ends the program, status %s" % status)
+
+
+def exercise_faults(program):
+    """A move only by the left button; a window destroyed by another program."""
+    welcome = wait_for(lambda: client("Form3"))
+    if not check(welcome is not None, "the welcome window appears again"):
+        return
+    click(WELCOME, ENTER_EMBLEM)
+    main_window = wait_for(lambda: client("Form1"))
+    if not check(main_window is not None, "the main window appears again"):
+        return
+    for button in (2, 3):
+        run("xdotool", "mousemove", "--sync", str(MAIN[0] + TITLE_STRIP[0]), str(MAIN[1] + TITLE_STRIP[1]),
+            "mousedown", str(button))
+        run("xdotool", "mousemove", "--sync", str(MAIN[0] + TITLE_STRIP[0] - 150),
+            str(MAIN[1] + TITLE_STRIP[1] + 120), "mouseup", str(button))
+        # With no button down any more, the pointer moves on alone.
+        run("xdotool", "mousemove", "--sync", "40", "700")
+        time.sleep(0.3)
+        check(geometry(main_window) == MAIN,
+              "button %d on the title strip moves nothing, %s" % (button, geometry(main_window)))
+    run("xdotool", "key", "Escape")  # a menu the right button may have opened
+    start = time.monotonic()
+    subprocess.run(["xdotool", "windowclose", str(main_window)], capture_output=True)
+    try:
+        status = program.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status is not None, "a main window destroyed by another program ends it (after %.2f s, status %s)"
+          % (time.monotonic() - start, status))
 
 
 if __name__ == "__main__":
