@@ -214,7 +214,8 @@ def main():
 
 
 def exercise(program, shots):
-    welcome = wait_for(lambda: client("Form3"))
+    # The first start reads the fonts and pictures cold: give a loaded machine time.
+    welcome = wait_for(lambda: client("Form3"), seconds=15)
     if not check(welcome is not None, "the welcome window appears"):
         return
     check(wait_for(lambda: active() == welcome), "the welcome window is active at start")
