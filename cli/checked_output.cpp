@@ -19,6 +19,7 @@ CheckedFileBuffer::int_type CheckedFileBuffer::overflow(int_type c) {
 std::streamsize CheckedFileBuffer::xsputn(const char* text, std::streamsize count) {
     // After one failure nothing more is written: the output is cut already.
     if (error_ != 0) return 0;
+    if (count <= 0) return 0;  // an empty text may come with no buffer at all
     errno = 0;
     const std::size_t written = std::fwrite(text, 1, static_cast<std::size_t>(count), file_);
     if (written != static_cast<std::size_t>(count)) Failed();
