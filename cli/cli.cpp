@@ -24,15 +24,24 @@ constexpr std::string_view kUsage =
     "  gasdensity --catalogue                   the whole catalogue as TSV\n"
     "  gasdensity [--json] --table NAME FROM TO STEP\n"
     "                                           density over a temperature range, as TSV\n"
-    "  gasdensity --find TEXT                   names matching a formula, English name, CAS number\n"
+    "  gasdensity [--json] --find TEXT          names matching a formula, English name, CAS number\n"
     "                                           or part of a name, one per line\n"
     "  gasdensity --help                        this text\n"
+    "  gasdensity --version                     version, licence and where the data come from\n"
     "Names are matched exactly; an unknown name gets suggestions. Negative numbers\n"
-    "are values, not options.\n"
+    "are values, not options. With --json, errors carry a \"cause\" code for scripts;\n"
+    "a usage error writes nothing to standard output.\n"
     "Exit status: 0 success, 1 calculation failure or unknown name, 2 usage error,\n"
     "3 the output could not be written (a full disk, a closed output).\n";
 
-enum class Command { Density, List, Range, Catalogue, Table, Find, Help };
+constexpr std::string_view kVersion =
+    "gasdensity " GASDENSITY_VERSION
+    "\n"
+    "Licence: GPL-3.0-or-later, free software with no warranty; the terms are in COPYING.\n"
+    "Data: published property tables and correlations; each row's source and uncertainty in\n"
+    "'gasdensity --catalogue', the tables' licences in THIRD-PARTY-NOTICES beside COPYING.\n";
+
+enum class Command { Density, List, Range, Catalogue, Table, Find, Help, Version };
 
 struct Invocation {
     Command command = Command::Density;
@@ -46,6 +55,12 @@ bool LooksLikeOption(std::string_view arg) {
     if (arg.size() < 2 || arg[0] != '-') return false;
     const char next = arg[1];
     return !(next == '.' || (next >= '0' && next <= '9'));
+}
+
+std::string_view NumberText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::string DensityJson(std::string_view name, std::string_view temperature, const DensityResult& result) {
@@ -110,8 +125,11 @@ int RunCatalogue(const Invocation& inv, std::ostream& out, std::ostream& err) {
     std::size_t position = 1;
     for (const CatalogueEntry& entry : SubstanceCatalogue()) {
         const SubstanceRecord& r = entry.record;
-        out << position++ << "\t" << r.Name << "\t" << r.RangeLow << "\t" << r.RangeHigh << "\t" << r.CoefA
-            << "\t" << r.CoefB << "\t" << r.CoefN << "\t" << r.CritTemp << "\t" << entry.source << "\t"
+        // Number cells without the blanks some catalogue texts carry, so
+        // that spreadsheets read them as numbers.
+        out << position++ << "\t" << r.Name << "\t" << NumberText(r.RangeLow) << "\t"
+            << NumberText(r.RangeHigh) << "\t" << NumberText(r.CoefA) << "\t" << NumberText(r.CoefB) << "\t"
+            << NumberText(r.CoefN) << "\t" << NumberText(r.CritTemp) << "\t" << entry.source << "\t"
             << entry.uncertainty << "\n";
     }
     return kExitOk;
@@ -120,7 +138,7 @@ int RunCatalogue(const Invocation& inv, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int UsageError(std::ostream& err, std::string_view problem) {
-    err << "gasdensity: " << problem << "\n" << kUsage;
+    err << "gasdensity: " << problem << "; try 'gasdensity --help'\n";
     return kExitUsage;
 }
 
@@ -136,13 +154,15 @@ std::string DensityMembersJson(std::string_view name, std::string_view temperatu
     }
     return json +
            ",\"density\":null,\"error\":{\"kind\":" + JsonString(FailureKindName(result.failure().kind)) +
+           ",\"cause\":" + JsonString(FailureCauseCode(result.failure().cause)) +
            ",\"message\":" + JsonString(DescribeFailure(result.failure())) + "}";
 }
 
 int UnknownName(std::string_view name, bool json, std::ostream& out, std::ostream& err) {
     if (json) {
-        out << "{\"name\":" << JsonName(name)
-            << ",\"error\":{\"kind\":\"unknown name\",\"message\":" << JsonString(UnknownNameText(name))
+        out << "{\"name\":" << JsonName(name) << ",\"error\":{\"kind\":\"unknown name\",\"cause\":"
+            << JsonString(FailureCauseCode(FailureCause::UnknownSubstance))
+            << ",\"message\":" << JsonString(UnknownNameText(name))
             << "},\"suggestions\":" << SuggestionsJson(name) << "}\n";
     } else {
         err << "gasdensity: " << UnknownNameText(name) << "\n";
@@ -185,6 +205,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             command = Command::Find;
         } else if (arg == "--help" || arg == "-h") {
             command = Command::Help;
+        } else if (arg == "--version") {
+            command = Command::Version;
         } else {
             return UsageError(err, "unknown option " + EchoText(arg));
         }
@@ -198,6 +220,10 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             // Only JSON goes to standard output under --json.
             if (!inv.operands.empty() || inv.json) return UsageError(err, "--help takes no arguments");
             out << kUsage;
+            return kExitOk;
+        case Command::Version:
+            if (!inv.operands.empty() || inv.json) return UsageError(err, "--version takes no arguments");
+            out << kVersion;
             return kExitOk;
         case Command::List: return RunList(inv, out, err);
         case Command::Range: return RunRange(inv, out, err);

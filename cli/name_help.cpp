@@ -51,8 +51,14 @@ std::string TemperatureAdvice(std::string_view text) {
 }
 
 int RunFind(Operands operands, bool json, std::ostream& out, std::ostream& err) {
-    if (operands.size() != 1 || json) return UsageError(err, "--find expects one TEXT");
+    if (operands.size() != 1) return UsageError(err, "--find expects one TEXT");
     const std::vector<std::string_view> names = FindNames(operands[0]);
+    if (json) {
+        out << "{\"text\":" << JsonName(operands[0]) << ",\"names\":[";
+        for (std::size_t i = 0; i < names.size(); ++i) out << (i == 0 ? "" : ",") << JsonString(names[i]);
+        out << "]}\n";
+        return names.empty() ? kExitFailure : kExitOk;
+    }
     for (std::string_view name : names) out << name << "\n";
     if (names.empty()) err << "gasdensity: no name matches \"" << EchoText(operands[0]) << "\"\n";
     return names.empty() ? kExitFailure : kExitOk;

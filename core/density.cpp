@@ -118,6 +118,19 @@ std::string_view FailureKindName(FailureKind kind) {
     return "unknown failure";
 }
 
+std::string_view FailureCauseCode(FailureCause cause) {
+    switch (cause) {
+        case FailureCause::TemperatureNotANumber: return "not_a_number";
+        case FailureCause::TemperatureEmpty: return "empty";
+        case FailureCause::TemperatureNotHalfWidth: return "not_half_width";
+        case FailureCause::TemperatureOutOfRange: return "number_out_of_range";
+        case FailureCause::BelowAbsoluteZero: return "below_absolute_zero";
+        case FailureCause::UnknownSubstance: return "unknown_name";
+        case FailureCause::AboveCriticalTemperature: return "above_critical";
+    }
+    return "unknown_failure";
+}
+
 std::string DescribeFailure(const DensityFailure& failure) {
     std::string text(FailureKindName(failure.kind));
     text += ": ";

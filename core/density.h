@@ -52,7 +52,11 @@ DensityResult EvaluateDensity(std::string_view name, std::string_view temperatur
 std::string FormatDensity(double gramsPerMl);
 
 // Short English names for scripts and logs.
-std::string_view FailureKindName(FailureKind kind);          // "type mismatch", ...
+std::string_view FailureKindName(FailureKind kind);  // "type mismatch", ...
+// A stable code for scripts, the same in every output form: "unknown_name",
+// "empty", "not_a_number", "not_half_width", "number_out_of_range",
+// "below_absolute_zero", "above_critical".
+std::string_view FailureCauseCode(FailureCause cause);
 std::string DescribeFailure(const DensityFailure& failure);  // kind and cause in one line
 
 }  // namespace gasdensity

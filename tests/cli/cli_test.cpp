@@ -51,27 +51,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"uncertainty\":\"1 %\",\"source\":\"given\"}\n",
                 ""},
         CliCase{"JsonFailure", {"氦", "-196.4", "--json"}, 1,
-                "{\"name\":\"氦\",\"temperature\":-196.4,\"density\":null,\"error\":{\"kind\":\"invalid argument\",\"message\":"
+                "{\"name\":\"氦\",\"temperature\":-196.4,\"density\":null,\"error\":{\"kind\":\"invalid argument\",\"cause\":\"above_critical\",\"message\":"
                 "\"invalid argument: the temperature is above the critical temperature 5.2 K (-267.95 °C), where no "
                 "liquid exists\"}}\n",
                 ""},
         CliCase{"JsonSuggestions", {"--json", "液氮", "-196.4"}, 1,
-                "{\"name\":\"液氮\",\"temperature\":-196.4,\"density\":null,\"error\":{\"kind\":\"division by zero\",\"message\":"
+                "{\"name\":\"液氮\",\"temperature\":-196.4,\"density\":null,\"error\":{\"kind\":\"division by zero\",\"cause\":\"unknown_name\",\"message\":"
                 "\"division by zero: the name is not in the substance list\"},\"suggestions\":[\"氮\"]}\n",
                 ""},
         CliCase{"JsonNegativeZero", {"--json", "氮", "-0"}, 1,
-                "{\"name\":\"氮\",\"temperature\":0,\"density\":null,\"error\":{\"kind\":\"invalid argument\",\"message\":\"invalid "
+                "{\"name\":\"氮\",\"temperature\":0,\"density\":null,\"error\":{\"kind\":\"invalid argument\",\"cause\":\"above_critical\",\"message\":\"invalid "
                 "argument: the temperature is above the critical temperature 126.1 K (-147.05 °C), where no liquid "
                 "exists\"}}\n",
                 ""},
         CliCase{"JsonTemperatureNotANumber", {"--json", "氮", ""}, 1,
                 "{\"name\":\"氮\",\"temperature\":null,\"temperature_text\":\"\",\"density\":null,\"error\":{\"kind\":\"type "
-                "mismatch\",\"message\":\"type mismatch: the temperature is empty\"}}\n",
+                "mismatch\",\"cause\":\"empty\",\"message\":\"type mismatch: the temperature is empty\"}}\n",
                 ""},
         CliCase{"Range", {"--range", "空气"}, 0, "-214\t-140.7\n", ""},
         CliCase{"RangeUnknown", {"--range", "乙"}, 1, "", "unknown name \"乙\"\n"},
         CliCase{"RangeUnknownJson", {"--json", "--range", "CO2"}, 1,
-                "{\"name\":\"CO2\",\"error\":{\"kind\":\"unknown name\",\"message\":\"unknown name \\\"CO2\\\"; did you mean "
+                "{\"name\":\"CO2\",\"error\":{\"kind\":\"unknown name\",\"cause\":\"unknown_name\",\"message\":\"unknown name \\\"CO2\\\"; did you mean "
                 "二氧化碳?\"},\"suggestions\":[\"二氧化碳\"]}\n",
                 ""},
         CliCase{"FindFormula", {"--find", "co2"}, 0, "二氧化碳\n", ""},
@@ -97,36 +97,88 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"TableUnknownName", {"--table", "氮气", "-200", "-190", "5"}, 1, "",
                 "gasdensity: unknown name \"氮气\"; did you mean 氮?\n"},
         CliCase{"TableUnknownNameJson", {"--json", "--table", "n2", "-200", "-190", "5"}, 1,
-                "{\"name\":\"n2\",\"error\":{\"kind\":\"unknown name\",\"message\":\"unknown name \\\"n2\\\"; did you mean "
+                "{\"name\":\"n2\",\"error\":{\"kind\":\"unknown name\",\"cause\":\"unknown_name\",\"message\":\"unknown name \\\"n2\\\"; did you mean "
                 "氮?\"},\"suggestions\":[\"氮\"]}\n",
                 ""},
         CliCase{"TableBadNumber", {"--table", "氮", "-200", "x", "5"}, 2, "", "FROM, TO and STEP must be numbers"},
         CliCase{"TableJson", {"--json", "--table", "氦", "-270", "-260", "10"}, 0,
                 "{\"name\":\"氦\",\"rows\":[{\"temperature\":-270,\"density\":0.1389747495000118,\"text\":\"0.139\","
                 "\"uncertainty\":\"2 %\",\"source\":\"given\"},"
-                "{\"temperature\":-260,\"density\":null,\"error\":{\"kind\":\"invalid argument\",\"message\":\"invalid "
+                "{\"temperature\":-260,\"density\":null,\"error\":{\"kind\":\"invalid argument\",\"cause\":\"above_critical\",\"message\":\"invalid "
                 "argument: the temperature is above the critical temperature 5.2 K (-267.95 °C), where no liquid "
                 "exists\"}}]}\n",
                 ""},
         CliCase{"HelpWithJson", {"--help", "--json"}, 2, "", "--help takes no arguments"},
         CliCase{"TableZeroStep", {"--table", "氮", "-200", "-100", "0"}, 2, "", "STEP must be above zero"},
         CliCase{"TableTooManyRows", {"--table", "氮", "0", "1e9", "1"}, 2, "", "too many rows"},
-        CliCase{"TooFewArguments", {"氮"}, 2, "", "Usage:"},
+        CliCase{"TooFewArguments", {"氮"}, 2, "", "gasdensity: expected NAME and TEMPERATURE; try 'gasdensity --help'\n"},
         CliCase{"UnknownOption", {"--bogus", "氮", "1"}, 2, "", "unknown option --bogus"},
         CliCase{"TwoCommands", {"--list", "--catalogue"}, 2, "", "more than one command"},
-        CliCase{"NoArguments", {}, 2, "", "Usage:"},
+        CliCase{"Version", {"--version"}, 0,
+                "gasdensity 1.0\n"
+                "Licence: GPL-3.0-or-later, free software with no warranty; the terms are in COPYING.\n"
+                "Data: published property tables and correlations; each row's source and uncertainty in\n"
+                "'gasdensity --catalogue', the tables' licences in THIRD-PARTY-NOTICES beside COPYING.\n",
+                ""},
+        CliCase{"VersionWithJson", {"--version", "--json"}, 2, "", "--version takes no arguments"},
+        CliCase{"FindJson", {"--json", "--find", "co2"}, 0, "{\"text\":\"co2\",\"names\":[\"二氧化碳\"]}\n", ""},
+        CliCase{"FindJsonNothing", {"--find", "xyzzy", "--json"}, 1, "{\"text\":\"xyzzy\",\"names\":[]}\n", ""},
+        CliCase{"NoArguments", {}, 2, "", "gasdensity: nothing to do; try 'gasdensity --help'\n"},
         CliCase{"NameCannotForgeALine", {"x\ngasdensity: ok", "1"}, 1, "",
                 "gasdensity: division by zero: unknown name \"x\\x0Agasdensity: ok\"\n"},
         CliCase{"NameCannotRestyleTheTerminal", {"\x1b]0;x\a\x1b[31mRED", "1"}, 1, "",
                 "unknown name \"\\x1B]0;x\\x07\\x1B[31mRED\"\n"},
         CliCase{"GbkNameShownAsBytes", {"\xb5\xaa", "1"}, 1, "", "unknown name \"\\xB5\\xAA\"\n"},
-        CliCase{"OptionEchoEscaped", {"--\x1b[2J"}, 2, "", "unknown option --\\x1B[2J\n"},
+        CliCase{"OptionEchoEscaped", {"--\x1b[2J"}, 2, "", "unknown option --\\x1B[2J; try"},
         CliCase{"FindEchoEscaped", {"--find", "\r\x1b[K"}, 1, "", "no name matches \"\\x0D\\x1B[K\"\n"},
         CliCase{"JsonNameBounded", {"--json", "--range", "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"}, 1,
                 "{\"name\":\"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十…\",\"error\":{\"kind\":"
-                "\"unknown name\",\"message\":\"unknown name \\\"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四"
+                "\"unknown name\",\"cause\":\"unknown_name\",\"message\":\"unknown name \\\"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四"
                 "五六七八九十…\\\"\"},\"suggestions\":[]}\n",
                 ""}),
+    [](const auto& row) { return std::string(row.param.label); });
+// clang-format on
+
+struct CauseCase {
+    const char* label;
+    std::string_view name;
+    std::string_view temperature;
+    std::string_view cause;
+};
+
+class CliCauseTest : public ::testing::TestWithParam<CauseCase> {};
+
+// One condition, one cause code, whatever the form that meets it.
+TEST_P(CliCauseTest, EveryJsonFormGivesTheSameCause) {
+    const CauseCase& c = GetParam();
+    const std::string member = "\"cause\":\"" + std::string(c.cause) + "\"";
+    std::vector<std::vector<std::string_view>> forms = {{"--json", c.name, c.temperature}};
+    if (c.cause == "unknown_name") {
+        forms.push_back({"--json", "--range", c.name});
+        forms.push_back({"--json", "--table", c.name, "0", "1", "1"});
+    } else if (c.cause == "above_critical") {
+        forms.push_back({"--json", "--table", c.name, c.temperature, c.temperature, "1"});
+    }
+    for (const auto& args : forms) {
+        std::ostringstream out, err;
+        cli::Run(args, out, err);
+        EXPECT_NE(out.str().find(member), std::string::npos) << out.str();
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Causes, CliCauseTest,
+    ::testing::Values(
+        CauseCase{"NotANumber", "氮", "abc", "not_a_number"},
+        CauseCase{"Empty", "氮", " ", "empty"},
+        CauseCase{"NotHalfWidth", "氮", "-196。4", "not_half_width"},
+        CauseCase{"NumberOutOfRange", "氮", "1e999", "number_out_of_range"},
+        CauseCase{"BelowAbsoluteZero", "氮", "-300", "below_absolute_zero"},
+        CauseCase{"UnknownName", "氮气", "-196.4", "unknown_name"},
+        CauseCase{"UnknownNameAtZero", "氮气", "0", "unknown_name"},
+        CauseCase{"AboveCritical", "氦", "0", "above_critical"}),
     [](const auto& row) { return std::string(row.param.label); });
 // clang-format on
 
@@ -213,13 +265,14 @@ TEST(CliTableTest, TemperaturesReadBackAsComputed) {
     EXPECT_EQ(lines.back().substr(0, lines.back().find('\t')), "-150.5");
 }
 
-TEST(CliCatalogueTest, PrintsEveryRowWithExactTexts) {
+TEST(CliCatalogueTest, PrintsEveryRowWithNumberCells) {
     std::ostringstream out, err;
     ASSERT_EQ(cli::Run(std::vector<std::string_view>{"--catalogue"}, out, err), 0);
     const std::string text = out.str();
     EXPECT_TRUE(text.starts_with(
         "position\tName\tRangeLow\tRangeHigh\tCoefA\tCoefB\tCoefN\tCritTemp\tsource\tuncertainty\n"));
-    EXPECT_NE(text.find("\n7\t砷化氢\t-116.92\t99.85\t0.79658 \t0.3595\t0.4388\t373\tgiven\t3 %\n"),
+    // The catalogue keeps the blank after 0.79658; the cell is the number alone.
+    EXPECT_NE(text.find("\n7\t砷化氢\t-116.92\t99.85\t0.79658\t0.3595\t0.4388\t373\tgiven\t3 %\n"),
               std::string::npos);
     std::size_t lines = 0;
     for (char c : text) lines += c == '\n';

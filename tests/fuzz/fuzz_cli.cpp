@@ -1,7 +1,8 @@
 // The command line with any arguments: it exits 0, 1 or 2, writes nothing to
 // standard output on a usage error, keeps its output bounded, writes one valid
 // JSON document with --json, and a table's temperatures are finite, inside
-// FROM..TO and distinct. Standard error holds whole lines of its own, with no
+// FROM..TO and distinct, and each JSON error has its cause code. A usage
+// error is one line. Standard error holds whole lines of its own, with no
 // control character or stray byte of the input passed through.
 #include <charconv>
 #include <cmath>
@@ -109,11 +110,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string_view line : Lines(errors)) FUZZ_CHECK(line.starts_with("gasdensity: "));
     }
     if (status == cli::kExitUsage) {
+        // One line: the problem and where help is.
+        FUZZ_CHECK(errors.ends_with("; try 'gasdensity --help'\n") && errors.find('\n') + 1 == errors.size());
         FUZZ_CHECK(text.empty());
         return 0;
     }
     if (json && !text.empty()) {
         FUZZ_CHECK(text.back() == '\n' && fuzz::JsonCheck::IsDocument(text));
+        // Every error names its cause for scripts.
+        std::size_t errorsSeen = 0, causes = 0;
+        for (std::size_t at = text.find("\"error\":{"); at != std::string::npos;
+             at = text.find("\"error\":{", at + 1)) {
+            ++errorsSeen;
+        }
+        for (std::size_t at = text.find("\"cause\":\""); at != std::string::npos;
+             at = text.find("\"cause\":\"", at + 1)) {
+            ++causes;
+        }
+        FUZZ_CHECK(errorsSeen == causes);
     }
     if (table && !json && status != cli::kExitUsage && !text.empty()) CheckTable(text, pieces[1], pieces[2]);
     return 0;
