@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     try {
         flow.Start();
     } catch (const std::exception& error) {
-        report.Report(gasdensity::ui::ProgramFileFailureMessage(error), nullptr);
+        report.Report(gasdensity::ui::WindowFailureMessage(error), nullptr);
         return 1;
     }
     return QApplication::exec();

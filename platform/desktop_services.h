@@ -24,8 +24,10 @@ public:
     // button that is down now is released.
     virtual void BeginWindowDrag(QWidget* window) = 0;
 
-    // Closes every window and leaves the event loop; nothing else runs.
-    virtual void EndProgram() = 0;
+    // Closes every window and leaves the event loop with the exit status
+    // given (0 when the user ends the program, else a failure); nothing else
+    // runs.
+    virtual void EndProgram(int exitStatus) = 0;
 };
 
 }  // namespace gasdensity::platform

@@ -34,10 +34,10 @@ void SystemDesktopServices::BeginWindowDrag(QWidget* window) {
     FollowPointerUntilRelease(topLevel);
 }
 
-void SystemDesktopServices::EndProgram() {
+void SystemDesktopServices::EndProgram(int exitStatus) {
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) window->hide();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(exitStatus);
 }
 
 }  // namespace gasdensity::platform

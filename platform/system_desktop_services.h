@@ -8,7 +8,7 @@ class SystemDesktopServices final : public DesktopServices {
 public:
     [[nodiscard]] ServiceFailure OpenWebAddress(const QString& address) override;
     void BeginWindowDrag(QWidget* window) override;
-    void EndProgram() override;
+    void EndProgram(int exitStatus) override;
 };
 
 // True for an absolute http or https address with a host.

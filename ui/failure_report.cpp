@@ -1,6 +1,7 @@
 #include "ui/failure_report.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "core/echo_text.h"
 #include "core/name_help.h"
 #include "core/text_forms.h"
+#include "ui/program_font.h"
 #include "ui/qt_text.h"
 
 namespace gasdensity::ui {
@@ -25,6 +27,7 @@ QString KindTitle(ReportKind kind) {
         case ReportKind::Overflow: return QStringLiteral("溢出");
         case ReportKind::PlatformCall: return QStringLiteral("无法打开网页");
         case ReportKind::ProgramFile: return QStringLiteral("无法打开程序文件");
+        case ReportKind::ProgramFault: return QStringLiteral("程序内部错误");
     }
     return {};
 }
@@ -163,6 +166,14 @@ FailureMessage ProgramFileFailureMessage(const std::exception& error) {
     return {ReportKind::ProgramFile, KindTitle(ReportKind::ProgramFile), advice};
 }
 
+FailureMessage WindowFailureMessage(const std::exception& error) {
+    if (dynamic_cast<const std::logic_error*>(&error) == nullptr) return ProgramFileFailureMessage(error);
+    const QString advice =
+        QStringLiteral("程序内部出了错，无法继续：\n%1\n这不是安装的问题。请把这段文字告诉程序的作者。")
+            .arg(QString::fromUtf8(error.what()));
+    return {ReportKind::ProgramFault, KindTitle(ReportKind::ProgramFault), advice};
+}
+
 FailureReport::FailureReport() : sink_(&ShowFailureBox) {}
 
 FailureReport::FailureReport(Sink sink) : sink_(std::move(sink)) {}
@@ -170,6 +181,13 @@ FailureReport::FailureReport(Sink sink) : sink_(std::move(sink)) {}
 void FailureReport::Report(const FailureMessage& message, QWidget* near) const { sink_(message, near); }
 
 void ShowFailureBox(const FailureMessage& message, QWidget* near) {
+    // The box may be the first text the program shows: a broken installation
+    // is reported before any window with text has registered the font. When
+    // the font itself is what failed, the system's fonts draw what they can.
+    try {
+        UseProgramFont();
+    } catch (const std::exception&) {
+    }
     QMessageBox box(QMessageBox::Warning, message.title, {}, QMessageBox::Ok, near);
     // The kind in bold, the advice below it: windows without a title bar
     // (no window manager) still show which kind of failure it was.

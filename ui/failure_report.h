@@ -13,7 +13,15 @@ class QWidget;
 
 namespace gasdensity::ui {
 
-enum class ReportKind { TypeMismatch, DivisionByZero, InvalidArgument, Overflow, PlatformCall, ProgramFile };
+enum class ReportKind {
+    TypeMismatch,
+    DivisionByZero,
+    InvalidArgument,
+    Overflow,
+    PlatformCall,
+    ProgramFile,   // a picture or the font did not load: the installation is damaged
+    ProgramFault,  // a fault in the program itself, such as a layout table that does not hold
+};
 
 struct FailureMessage {
     ReportKind kind;
@@ -37,6 +45,9 @@ QString QuotedInput(const QString& text);
 FailureMessage ServiceFailureMessage(platform::ServiceFailure failure, const QString& address);
 // A picture or the font that did not load: the installed program is broken.
 FailureMessage ProgramFileFailureMessage(const std::exception& error);
+// A window that could not be made: a fault of the program (std::logic_error)
+// says so and asks for a report, anything else is a damaged installation.
+FailureMessage WindowFailureMessage(const std::exception& error);
 
 class FailureReport {
 public:

@@ -102,7 +102,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 // command), the program ends as through the exit mark.
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
-    services_.desktop.EndProgram();
+    services_.desktop.EndProgram(0);
 }
 
 }  // namespace gasdensity::ui

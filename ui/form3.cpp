@@ -16,7 +16,7 @@ Form3::Form3(WindowServices services) : SkinWindow(Form3Layout()), services_(ser
 // one window shown: end the program rather than leave it running unseen.
 void Form3::closeEvent(QCloseEvent* event) {
     event->accept();
-    services_.desktop.EndProgram();
+    services_.desktop.EndProgram(0);
 }
 
 }  // namespace gasdensity::ui

@@ -12,6 +12,11 @@ SkinPicture::SkinPicture(const QPixmap& pixmap, QWidget* parent) : QWidget(paren
     resize(pixmap_.deviceIndependentSize().toSize());
 }
 
+void SkinPicture::SetPixmap(const QPixmap& pixmap) {
+    pixmap_ = pixmap;
+    update();
+}
+
 void SkinPicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, pixmap_);

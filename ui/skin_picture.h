@@ -11,6 +11,8 @@ public:
     SkinPicture(const QPixmap& pixmap, QWidget* parent);
 
     const QPixmap& pixmap() const { return pixmap_; }
+    // The same picture at another device pixel ratio.
+    void SetPixmap(const QPixmap& pixmap);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <iterator>
 #include <stdexcept>
@@ -119,6 +120,7 @@ SkinWindow::SkinWindow(const WindowLayout& layout)
     setWindowTitle(ToQString(window.title));
     // The others show the application's icon, the program icon.
     if (window.icon == WindowIcon::About) setWindowIcon(assets::AboutIcon());
+    backgroundName_ = window.background;
     background_ = assets::SkinPixmap(ToQString(window.background), devicePixelRatioF());
     // setGeometry on a top-level places its client area.
     const QRect client = ToPixels(window.client);
@@ -184,7 +186,8 @@ void SkinWindow::ConnectHotspots(WindowServices services, const std::function<vo
                 break;
             case Click::OpenAuthorPage: address = QString::fromUtf8(branding::kAuthorAddress); break;
             case Click::EndProgram:
-                connect(hotspot, &HotspotLabel::clicked, this, [services] { services.desktop.EndProgram(); });
+                connect(hotspot, &HotspotLabel::clicked, this,
+                        [services] { services.desktop.EndProgram(0); });
                 continue;
             case Click::ShowAbout:
             case Click::Compute:
@@ -216,6 +219,10 @@ void SkinWindow::showEvent(QShowEvent* event) {
         if (!shownOnce_) {
             shownOnce_ = true;
             PlaceOnScreen();
+            MatchPicturesToScreen();
+            if (QWindow* handle = windowHandle()) {
+                connect(handle, &QWindow::screenChanged, this, [this] { MatchPicturesToScreen(); });
+            }
             for (const auto& [name, control] : controls_) {
                 if (auto* combo = qobject_cast<QComboBox*>(control)) FitListToEntries(*combo);
             }
@@ -237,6 +244,28 @@ void SkinWindow::PlaceOnScreen() {
     if (ratio != qreal(qRound(ratio))) available.adjust(0, 0, -1, -1);
     const QPoint at = FitInside(designed, reachable_, available);
     if (at != designed.topLeft()) setGeometry(QRect(at, designed.size()));
+}
+
+void SkinWindow::MatchPicturesToScreen() {
+    const qreal ratio = devicePixelRatioF();
+    // The skin has pictures at 1x and 2x; SkinPixmap picks by the ratio.
+    if ((ratio > 1.0 ? 2.0 : 1.0) == background_.devicePixelRatio()) return;
+    // Runs in event handlers, where an exception must not reach Qt; the
+    // pictures loaded already still draw, resampled.
+    try {
+        QPixmap background = assets::SkinPixmap(ToQString(backgroundName_), ratio);
+        std::vector<std::pair<SkinPicture*, QPixmap>> pictures;
+        for (const ControlRow& row : rows_) {
+            if (row.kind != ControlKind::Picture) continue;
+            pictures.emplace_back(&ControlAs<SkinPicture>(row.name),
+                                  assets::SkinPixmap(ToQString(row.picture), ratio));
+        }
+        background_ = std::move(background);
+        for (auto& [picture, pixmap] : pictures) picture->SetPixmap(pixmap);
+        update();
+    } catch (const std::exception& error) {
+        qWarning("pictures kept at their earlier scale: %s", error.what());
+    }
 }
 
 void SkinWindow::FinishAfterFirstPaint() {

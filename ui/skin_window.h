@@ -24,6 +24,9 @@ public:
     // another kind, is a fault in the table: std::logic_error, in every build.
     QWidget& Control(std::string_view name) const;
 
+    // The background as drawn now, at the device pixel ratio of the window's screen.
+    const QPixmap& Background() const { return background_; }
+
     // Work that showing the window does not need, run once its first paint
     // is done (queued earlier, it would delay the window's map request).
     void AfterFirstPaint(std::function<void()> work) { afterFirstPaint_ = std::move(work); }
@@ -54,6 +57,10 @@ private:
     QWidget* Build(const ControlRow& row);
     [[noreturn]] static void ThrowWrongKind(std::string_view name);
     void PlaceOnScreen();
+    // Loads the pictures again when the window's screen has another device
+    // pixel ratio than the one they were loaded at: before the first show
+    // the window has no screen of its own yet, and it may move to another.
+    void MatchPicturesToScreen();
     // What showing the window does not need: the controls' accessible names
     // (naming a widget starts the accessibility bridge, a D-Bus connection),
     // then the work given to AfterFirstPaint. Work queued before the window's
@@ -62,6 +69,7 @@ private:
 
     Frame frame_;
     std::span<const ControlRow> rows_;
+    std::string_view backgroundName_;
     QPixmap background_;
     QRect reachable_;
     bool shownOnce_ = false;

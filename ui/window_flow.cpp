@@ -28,8 +28,8 @@ void WindowFlow::Start() {
         try {
             QApplication::setWindowIcon(assets::ProgramIcon());
         } catch (const std::exception& error) {
-            services_.report.Report(ProgramFileFailureMessage(error), welcome_.get());
-            services_.desktop.EndProgram();
+            services_.report.Report(WindowFailureMessage(error), welcome_.get());
+            services_.desktop.EndProgram(1);
         }
     });
     welcome.show();
@@ -44,8 +44,8 @@ void WindowFlow::EnterMainWindow() {
         main.activateWindow();
         WelcomeWindow().hide();
     } catch (const std::exception& error) {
-        services_.report.Report(ProgramFileFailureMessage(error), welcome_.get());
-        services_.desktop.EndProgram();
+        services_.report.Report(WindowFailureMessage(error), welcome_.get());
+        services_.desktop.EndProgram(1);
     }
 }
 
@@ -53,7 +53,7 @@ void WindowFlow::ShowAboutWindow() {
     try {
         AboutWindow().show();
     } catch (const std::exception& error) {
-        services_.report.Report(ProgramFileFailureMessage(error), main_.get());
+        services_.report.Report(WindowFailureMessage(error), main_.get());
     }
 }
 

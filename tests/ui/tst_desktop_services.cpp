@@ -81,11 +81,11 @@ void DesktopServicesTest::endProgramHidesEveryWindowAndLeavesTheLoop() {
     second.show();
     bool ranAfterEnd = false;
     QTimer::singleShot(0, &first, [&] {
-        SystemDesktopServices().EndProgram();
+        SystemDesktopServices().EndProgram(3);
         QTimer::singleShot(0, &first, [&] { ranAfterEnd = true; });
     });
 
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(QApplication::exec(), 3);
     QVERIFY(!first.isVisible());
     QVERIFY(!second.isVisible());
     QVERIFY(!ranAfterEnd);

@@ -21,6 +21,7 @@ using gasdensity::EvaluateDensity;
 using gasdensity::ui::DensityFailureMessage;
 using gasdensity::ui::FailureMessage;
 using gasdensity::ui::ProgramFileFailureMessage;
+using gasdensity::ui::ReportKind;
 
 class FailureReportTest final : public QObject {
     Q_OBJECT
@@ -29,6 +30,8 @@ private slots:
     void initTestCase() { gasdensity::ui::UseProgramFont(); }
     void boxShowsInputAndSuggestions_data();
     void boxShowsInputAndSuggestions();
+    void windowFailureNamesWhoseFaultItIs_data();
+    void windowFailureNamesWhoseFaultItIs();
 };
 
 // clang-format off
@@ -120,6 +123,28 @@ void FailureReportTest::boxShowsInputAndSuggestions() {
                               .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
         QVERIFY(picture.save(file));
     }
+}
+
+void FailureReportTest::windowFailureNamesWhoseFaultItIs_data() {
+    QTest::addColumn<bool>("tableFault");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("picture missing: the installation")
+        << false << int(ReportKind::ProgramFile) << "请安装这个程序";
+    QTest::newRow("layout table fault: the program")
+        << true << int(ReportKind::ProgramFault) << "这不是安装的问题";
+}
+
+void FailureReportTest::windowFailureNamesWhoseFaultItIs() {
+    QFETCH(bool, tableFault);
+    QFETCH(int, kind);
+    QFETCH(QString, advice);
+    const FailureMessage message =
+        tableFault
+            ? gasdensity::ui::WindowFailureMessage(std::logic_error("no control Label99 in this window"))
+            : gasdensity::ui::WindowFailureMessage(std::runtime_error("missing picture resource :/a.png"));
+    QCOMPARE(int(message.kind), kind);
+    QVERIFY2(message.advice.contains(advice), qPrintable(message.advice));
 }
 
 GASDENSITY_TEST_MAIN(FailureReportTest)

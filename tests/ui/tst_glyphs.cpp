@@ -153,6 +153,7 @@ void GlyphTest::bundledFontCoversText_data() {
         add(gasdensity::ui::ServiceFailureMessage(failure, QStringLiteral("https://example.com/")));
     }
     add(gasdensity::ui::ProgramFileFailureMessage(std::runtime_error("missing picture")));
+    add(gasdensity::ui::WindowFailureMessage(std::logic_error("no control in the layout")));
     reports << QString::fromUtf16(gasdensity::ui::kConfirmText);
     QTest::newRow("failure reports") << reports;
 }

@@ -194,6 +194,7 @@ void WindowFlowTest::programEnds() {
         case Ending::SystemCloseOfWelcome: flow_->WelcomeWindow().close(); break;
     }
     QCOMPARE(fixture_->desktop.endCalls, 1);
+    QCOMPARE(fixture_->desktop.endStatus, 0);
 }
 
 // clang-format off
@@ -224,6 +225,7 @@ void WindowFlowTest::windowWithoutPicturesIsReported() {
     QCOMPARE(report.message.kind, gasdensity::ui::ReportKind::ProgramFile);
     QVERIFY2(report.message.advice.contains(QStringLiteral(":/skin/")), qPrintable(report.message.advice));
     QCOMPARE(fixture_->desktop.endCalls, main ? 1 : 0);
+    if (main) QCOMPARE(fixture_->desktop.endStatus, 1);  // a failed start is no success
 }
 
 // The program reports it in a box and ends before its event loop runs.
@@ -245,6 +247,7 @@ void WindowFlowTest::iconThatDoesNotLoadIsReported() {
     QTRY_COMPARE(fixture_->reports.size(), std::size_t{1});
     QCOMPARE(fixture_->reports.front().message.kind, gasdensity::ui::ReportKind::ProgramFile);
     QCOMPARE(fixture_->desktop.endCalls, 1);
+    QCOMPARE(fixture_->desktop.endStatus, 1);
 }
 
 GASDENSITY_TEST_MAIN(WindowFlowTest)

@@ -26,11 +26,15 @@ public:
         return openResult;
     }
     void BeginWindowDrag(QWidget* window) override { drags.append(window); }
-    void EndProgram() override { ++endCalls; }
+    void EndProgram(int exitStatus) override {
+        ++endCalls;
+        endStatus = exitStatus;
+    }
 
     QStringList opened;
     QList<QWidget*> drags;
     int endCalls = 0;
+    int endStatus = -1;  // of the last call
     platform::ServiceFailure openResult = platform::ServiceFailure::None;
 };
 
