@@ -48,6 +48,21 @@ std::string MapCodePoints(std::string_view text, Map map) {
 
 }  // namespace
 
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::u32string points;
+    points.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            points += 0x10000 + ((unit - 0xD800) << 10) + (char32_t(text[++i]) - 0xDC00);
+        } else {
+            points += unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit;
+        }
+    }
+    return EncodeUtf8(points);
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());

@@ -9,6 +9,8 @@ namespace gasdensity {
 // Code points of UTF-8 text; a byte that starts no valid sequence reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+// UTF-16 (Windows' wide strings) as UTF-8; an unpaired surrogate reads as U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
 
 // Full-width ASCII forms (U+FF01..U+FF5E) as ASCII and the ideographic space
 // as a blank: the pairs Unicode declares equivalent, so nothing is guessed.
