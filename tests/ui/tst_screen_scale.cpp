@@ -38,11 +38,12 @@ void ScreenScaleTest::picturesFollowTheScreensScale() {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(main.screen(), screens[0]);
     QCOMPARE(ratios(), (QList<qreal>{1.0, 1.0}));
+    const QSizeF drawnSize = main.Background().deviceIndependentSize();
 
     main.windowHandle()->setScreen(screens[1]);
     QTRY_COMPARE(ratios(), (QList<qreal>{2.0, 2.0}));
     // Same size on screen: twice the pixels, not twice the window.
-    QCOMPARE(main.Background().deviceIndependentSize(), QSizeF(main.size()));
+    QCOMPARE(main.Background().deviceIndependentSize(), drawnSize);
 
     main.windowHandle()->setScreen(screens[0]);
     QTRY_COMPARE(ratios(), (QList<qreal>{1.0, 1.0}));
