@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where: the two programs, and on Linux the desktop
 # entry, the icon theme pictures and the AppStream data, all named by the app
 # id; licence texts everywhere.

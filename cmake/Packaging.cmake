@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packages made by CPack: a Debian package on Linux (cpack -G DEB) and a
 # per-user Windows installer (cpack -G NSIS) for the Windows build.
 include_guard(GLOBAL)

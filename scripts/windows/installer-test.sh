@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer silently into a fresh Wine prefix (a clean
 # "machine"), checks what it installed, drives the installed program through
 # smoke-test.sh, then uninstalls silently and checks that nothing is left.

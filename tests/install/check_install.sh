@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch DESTDIR and checks what the desktop sees:
 # a valid desktop entry whose program and icon are installed, every icon theme
 # size, and AppStream data that validates.
