@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program starts with the welcome window and ends through the exit mark
 // of the main window.
 #include <cstdio>

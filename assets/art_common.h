@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing helpers shared by every picture of the skin. All coordinates are in
 // 1x pixels; the caller scales the painter for the @2x pictures.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's background and its sixteen highlight pictures. Both come
 // from the same element routines, so a shown highlight lines up with the
 // background to the pixel.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The welcome page (the firm's profile) and the author's card.
 #pragma once
 

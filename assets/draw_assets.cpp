@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // draw-assets <outdir>: draws every picture of the skin at 1x and @2x and
 // writes them as PNG under outdir, plus program.ico for the Windows build and
 // the program icon at the desktop icon theme's sizes (hicolor/<n>x<n>.png).

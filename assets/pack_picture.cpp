@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stores a picture as plain pixels (packed_picture.h), for what the welcome
 // window shows before anything else: copying them is several times faster
 // than decoding a PNG. Build-time tool.

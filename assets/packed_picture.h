@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture as plain pixels, in the layout Qt paints from, so that loading it
 // is one copy: "PX32", width, height and 1 if it has an alpha channel (else

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the committed pictures (assets/pictures/) with the branding of an
 # existing build directory, e.g.  assets/redraw.sh build
 # Commit the changed PNGs and program.ico afterwards.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures, icons, pointer and font compiled into the program.
 #pragma once
 

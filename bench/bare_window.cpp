@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the program's start: the least a Qt program can do to
 // put a picture of the welcome window's size on the screen.
 #include <QApplication>

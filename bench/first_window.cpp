@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts two programs by turns on the X display in $DISPLAY and measures,
 // for each start, the time from exec to the first window the X server maps
 // and the program's peak resident memory up to a settle time after that.

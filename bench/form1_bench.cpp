@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Costs of the main window: building and showing it, and one pointer move
 // over the background with and without something to change on screen.
 // Run by hand, e.g. form1_bench -iterations 2000.

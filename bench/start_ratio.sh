@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How much later than a bare Qt program the program's welcome window appears,
 # and how much more memory it takes until then, on a fresh Xvfb screen.
 #

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Standard output and standard error for the command line, checked: a write
 // that fails is remembered, so the program can say so instead of exiting

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command-line front end, separate from main() so tests can drive it.
 #include <ostream>

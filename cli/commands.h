@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The commands of the command line, one function each, and what they share.
 #include <ostream>

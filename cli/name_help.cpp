@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Help with names and temperature texts that the calculation cannot take.
 #include "core/name_help.h"
 

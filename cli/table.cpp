@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `--table NAME FROM TO STEP`: the density over a temperature grid, for
 // plotting. Every density cell is a number or empty; failures go to `note`.
 #include <algorithm>

@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where: the two programs, and on Linux the desktop
 # entry, the icon theme pictures and the AppStream data, all named by the app
-# id; licence texts everywhere.
+# id; the licence, the third-party notices and the other licence texts
+# everywhere.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/Branding.cmake)
@@ -11,8 +13,24 @@ if(GASDENSITY_BUILD_GUI)
 endif()
 
 set(_packaging "${PROJECT_SOURCE_DIR}/packaging")
+install(FILES "${PROJECT_SOURCE_DIR}/COPYING" "${PROJECT_SOURCE_DIR}/THIRD-PARTY-NOTICES.md"
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES "${PROJECT_SOURCE_DIR}/assets/fonts/OFL.txt"
   DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME font-OFL.txt)
+
+# Debian's docdir also holds the machine-readable copyright file and the
+# packaging changelog, compressed as policy asks (gzip -9n: no name or time).
+if(NOT WIN32)
+  install(FILES ${_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  find_program(GZIP gzip REQUIRED)
+  configure_file(${_packaging}/changelog changelog.Debian @ONLY)
+  add_custom_command(OUTPUT changelog.Debian.gz
+    COMMAND ${GZIP} -9nc changelog.Debian > changelog.Debian.gz
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian
+    VERBATIM)
+  add_custom_target(debian_changelog ALL DEPENDS changelog.Debian.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 if(GASDENSITY_BUILD_GUI AND NOT WIN32)
   set(_id "${GASDENSITY_APP_ID}")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packages made by CPack: a Debian package on Linux (cpack -G DEB) and a
 # per-user Windows installer (cpack -G NSIS) for the Windows build.
 include_guard(GLOBAL)
@@ -15,6 +16,13 @@ set(CPACK_STRIP_FILES ON)
 
 # Debian: one package with both programs; library dependencies from dpkg-shlibdeps.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A Debian revision, as packaging/changelog has: the package is not a native one.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" _changelog_top LIMIT_COUNT 1)
+if(NOT _changelog_top MATCHES "^gasdensity \\(${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}\\) ")
+  message(FATAL_ERROR "packaging/changelog does not start with version "
+    "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}: ${_changelog_top}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GASDENSITY_FIRM_LATIN_NAME} <${GASDENSITY_FIRM_EMAIL}>")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for a cross build: Debian packages it only for the build machine,
 # so build it for the target from the sources that libgtest-dev ships.
 include_guard(GLOBAL)

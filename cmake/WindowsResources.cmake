@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The resource script each Windows program file carries: the program icon, a
 # version block and the manifest that makes arguments arrive in UTF-8.
 include_guard(GLOBAL)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The constant substance catalogue: one row per entry of the substance list.
 #include <cstddef>

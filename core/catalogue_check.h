@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The conditions every catalogue row must meet before its numbers enter the
 // arithmetic. A row that breaks one would not fail loudly: it would give a

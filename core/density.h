@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saturated-liquid density from the catalogue:
 // rho = A * B^(-(1 - T/Tc)^n), T = t + 273.15 with t in degrees Celsius.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // User text as it may be shown back: in a message, on a terminal, in a window.
 #include <cstddef>

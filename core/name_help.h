@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Help for a name that is not in the catalogue: the names the user most
 // likely meant, and a looser search for scripts. FindSubstance stays exact.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Decimal text to double, independent of the process locale.
 #include <string_view>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What else a catalogue name is known by: English name, synonyms, CAS number
 // and formula, for helping users who type one of those instead of the name.

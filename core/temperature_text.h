@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The typed temperature: ASCII decimal text as ParseNumberText reads it, and
 // the same number typed with full-width characters.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Character forms that Chinese input methods produce, and their ASCII
 // equivalents, for reading typed names and temperatures.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three calls the windows make into the desktop. The windows only see
 // this interface, so tests can record the calls instead of making them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The windows' hold on the display: whether there is one to start on, and
 // ending the program when it or its windows go away under it.

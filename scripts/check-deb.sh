@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package, installs it with apt-get as a user would, checks
 # the installed command line and that the installed windows start, then
 # removes it again. Needs root; run after scripts/test.sh has built build/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting, builds everything and runs
 # every test, then runs the core and command-line tests once more under ASan
 # and UBSan, fuzzes the number conversion, the density evaluation and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Window layouts as data: one row per control, in creation order. Each
 // control is created beneath the ones before it, so the first row lies on top.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one failure report of the program: every handler that fails hands its
 // failure here, and the user learns its kind, its likely cause and what to do.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window. Data flow: a pointer event on a hotspot or on the bare
 // background -> its handler (the hotspot's row in form_layouts.cpp) -> a core call

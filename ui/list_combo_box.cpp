@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/list_combo_box.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Windows are designed for a 1024 x 768 desktop at 100 %. On a smaller or
 // more scaled screen a designed position can put part of a window off the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's windows, one of each, created on first use and kept until the
 // program ends: welcome first, its enter emblem leads to the main window,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a static release Qt (Core, Gui, Widgets, Windows platform plugin) for
 # 64-bit Windows from Debian's own qt6-base source, so it matches the host
 # tools in /usr that the cross build runs. Does nothing when the result exists.

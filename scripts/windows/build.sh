@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the project for 64-bit Windows and runs its tests under Wine.
 #   scripts/windows/build.sh core   core and command line only, into build-windows-core/
 #   scripts/windows/build.sh        also the windows, the installer and the smoke

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Copies the licence texts of a Qt build into <prefix>/licenses/.
 
 Usage: collect_qt_licences.py <qtbase source> <qt prefix>

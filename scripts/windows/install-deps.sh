@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the Windows cross build needs: mingw-w64, Wine
 # (64-bit, plus the 32-bit half that NSIS installers run in), NSIS, the tools
 # that drive the windows on a virtual screen, and the source-package tools

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer silently into a fresh Wine prefix (a clean
 # "machine"), checks what it installed, drives the installed program through
 # smoke-test.sh, then uninstalls silently and checks that nothing is left.
@@ -27,6 +28,9 @@ for f in bin/gasdensity-gui.exe bin/gasdensity.exe Uninstall.exe; do
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut 液化气体密度计算"
 ls "$dir"/share/doc/gasdensity/qt/Qt-LGPL-3.0-only.txt >/dev/null || fail "no Qt licence text"
+for f in COPYING THIRD-PARTY-NOTICES.md QT-RELINKING.txt; do
+  [ -f "$dir/share/doc/gasdensity/$f" ] || fail "installer did not put $f into share/doc/gasdensity"
+done
 "${wine[@]}" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\com.example.cryo.gasdensity' \
   >/dev/null || fail "uninstaller not registered for the user"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the Windows program under Wine on a virtual screen as a user would:
 # welcome window, enter, a failure report for the empty name, "氮" at the
 # default -196.4, the about window, a drag by the title strip, and the exit

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine in the project's own Wine prefix, quietly
 # and without the Mono/Gecko install prompts. ctest uses it as the emulator.
 set -euo pipefail

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 cmake_policy(SET CMP0054 NEW)
 # Runs PROGRAM with ARGS (a ;-list) and checks its exit status and output.
 # A cross-built PROGRAM runs through EMULATOR (Wine for Windows).

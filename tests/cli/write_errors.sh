@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every form of output that cannot be written ends with status 3 and one
 # line on standard error: to a full device and to a closed descriptor.
 # A pipe closed early still ends quietly by SIGPIPE where there is one.

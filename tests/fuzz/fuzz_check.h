@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A property check that stops the fuzzer with the failed condition, in every
 // build type (assert would vanish under NDEBUG).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line with any arguments: it exits 0, 1 or 2, writes nothing to
 // standard output on a usage error, keeps its output bounded, writes one valid
 // JSON document with --json, and a table's temperatures are finite, inside

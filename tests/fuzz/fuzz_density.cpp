@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any name and temperature text: a success is a finite positive density of a
 // catalogue row at a temperature between 0 K and that row's critical
 // temperature, and its caption has the "0.000" shape.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number conversion agrees with strtod in the "C" locale wherever both
 // accept the whole text, and never yields a value that is not finite; the
 // typed-temperature reading agrees with it on every ASCII text.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A strict JSON (RFC 8259) recogniser for the fuzz properties: one value,
 // nothing after it but blanks, strings of well-formed UTF-8 only.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch DESTDIR and checks what the desktop sees:
 # a valid desktop entry whose program and icon are installed, every icon theme
-# size, and AppStream data that validates.
+# size, AppStream data that validates, and the licence texts, notices,
+# copyright file and changelog in the documentation folder.
 # Usage: check_install.sh <build dir> <app id>
 set -euo pipefail
 build=$1 id=$2
@@ -31,5 +33,18 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch $id.desktop"
 
 [ -x "$usr/bin/gasdensity" ] || fail "no command line in bin/"
-ls "$usr/share/doc/gasdensity/"*OFL* >/dev/null || fail "no font licence"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
+  || fail "metainfo does not name the project licence"
+
+doc="$usr/share/doc/gasdensity"
+ls "$doc/"*OFL* >/dev/null || fail "no font licence"
+cmp -s "$doc/COPYING" "$(dirname "$0")/../../COPYING" || fail "COPYING is not installed"
+grep -q 'Noto Sans CJK SC' "$doc/THIRD-PARTY-NOTICES.md" || fail "no third-party notices"
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "copyright is not in the machine-readable format"
+# Debian wants it compressed without a name or time stamp, so packages build the same twice.
+gzip -t "$doc/changelog.Debian.gz" || fail "changelog.Debian.gz is not gzip"
+[ "$(od -An -tx1 -j4 -N4 "$doc/changelog.Debian.gz" | tr -d ' ')" = 00000000 ] \
+  || fail "changelog.Debian.gz has a time stamp"
+zcat "$doc/changelog.Debian.gz" | head -1 | grep -q '^gasdensity (' || fail "changelog.Debian.gz is not a Debian changelog"
 echo "install tree OK"

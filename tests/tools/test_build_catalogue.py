@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The generator on a small copy of its sources: five substances, each showing
 one rule (order of sources, a Tc disagreement, fits to measurements, a mended
 given row) and the check against published data."""

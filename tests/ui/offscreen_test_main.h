@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main of every Qt test here: the offscreen platform unless another is
 // set, so a test binary run by hand opens no window on the desktop. Its screen

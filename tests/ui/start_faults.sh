@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window program without a display to show its windows on: one line of
 # its own and status 1 within seconds, never an abort.
 set -uo pipefail

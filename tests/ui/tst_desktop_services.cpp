@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real desktop services, as far as they can run without a desktop: which
 // addresses are handed on, the pointer-following drag, the program end.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The failure report as the user sees it: the real message box, with the
 // text received, what is wrong and the names meant. Set
 // GASDENSITY_REPORT_SHOTS to a folder to keep a picture of each box.

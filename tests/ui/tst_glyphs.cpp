@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every character the program writes has a glyph in the bundled font, so the
 // windows read the same on a machine without a CJK font of its own; what the
 // user types is drawn too, and the open list shows every name whole. ctest

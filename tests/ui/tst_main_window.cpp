@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven by pointer and key events, checked by what a user
 // would see: lit pictures, label texts, desktop calls and failure reports.
 #include <memory>

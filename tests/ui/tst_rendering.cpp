@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window shows after a known sequence, pixel by pixel where no
 // text is drawn: lit pictures over the background, empty boxes, the edge.
 #include <memory>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows on the screen they get: the designed place where it fits, else
 // moved inside with the welcome window's top edge and enter emblem and the
 // whole main window reachable. ctest runs this on several screens (see

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compiled-in skin: every picture at its size and ratio, highlights that
 // blend into the background around their element, the icons and pointer, and
 // a bundled font that really holds the characters the windows show.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The welcome window shows before the program icon and the hotspots'
 // accessible names are set; once it is on the screen they follow.
 #include <memory>

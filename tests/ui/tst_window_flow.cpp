@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From the welcome window to the main window and the about window: one
 // instance of each, shown where designed, each link to its own address.
 #include <memory>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every window test needs: recorded desktop calls, captured failure
 // reports, real pointer events through the window system, and a guard that

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the program on Xvfb under Openbox and checks, from outside, what a
 desktop user sees: which windows have a taskbar entry and a frame, which one
 has the keyboard, that the about window moves by its title bar and closes by

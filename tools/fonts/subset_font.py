@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the CJK font that the program bundles, cut down to the common characters.
 
 The program must show Chinese on machines without any CJK font, so it carries

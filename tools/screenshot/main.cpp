@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the main window after a typical request (nitrogen picked, pointer
 // over the background, compute clicked) into a PNG file, for the README.
 #include <cstdio>
