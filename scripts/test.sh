@@ -11,6 +11,8 @@ scripts/install-deps.sh
 
 # Formatting is part of the code: any C++ file clang-format would change fails.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# Every source file states its licence.
+scripts/check-licence-lines.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset default

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line's console, the same on every system: arguments arrive as
 // UTF-8 and UTF-8 output shows as text. Windows gives arguments in the ANSI

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A broken installation may be reported before any window with text is made:
 // the box is then the first text of the program, and must still be drawn
 // with the bundled font. Its own process, so nothing has registered the font.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The skin's pictures follow the device pixel ratio of the screen a window is
 // on: loaded for its screen when it first shows, loaded again when it moves
 // to a screen of another scale. Runs on two screens, at 1x and at 2x.
