@@ -41,7 +41,7 @@ constexpr std::string_view kVersion =
     "\n"
     "Licence: GPL-3.0-or-later, free software with no warranty; the terms are in COPYING.\n"
     "Data: published property tables and correlations; each row's source and uncertainty in\n"
-    "'gasdensity --catalogue', the tables' licences in THIRD-PARTY-NOTICES beside COPYING.\n";
+    "'gasdensity --catalogue', the tables' licences in THIRD-PARTY-NOTICES.md beside COPYING.\n";
 
 enum class Command { Density, List, Range, Catalogue, Table, Find, Help, Version };
 

@@ -6,6 +6,7 @@
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/Branding.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ManualPages.cmake)
 
 install(TARGETS gasdensity RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(GASDENSITY_BUILD_GUI)

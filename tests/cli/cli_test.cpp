@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "gasdensity 1.0\n"
                 "Licence: GPL-3.0-or-later, free software with no warranty; the terms are in COPYING.\n"
                 "Data: published property tables and correlations; each row's source and uncertainty in\n"
-                "'gasdensity --catalogue', the tables' licences in THIRD-PARTY-NOTICES beside COPYING.\n",
+                "'gasdensity --catalogue', the tables' licences in THIRD-PARTY-NOTICES.md beside COPYING.\n",
                 ""},
         CliCase{"VersionWithJson", {"--version", "--json"}, 2, "", "--version takes no arguments"},
         CliCase{"FindJson", {"--json", "--find", "co2"}, 0, "{\"text\":\"co2\",\"names\":[\"二氧化碳\"]}\n", ""},

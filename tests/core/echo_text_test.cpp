@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"CutAfterLimitCharacters", "氮氮氮氮氮", 3, "氮氮氮…"},
         EchoCase{"ExactlyLimitNotCut", "氮氮氮", 3, "氮氮氮"},
         EchoCase{"InvalidBytesCountTowardLimit", std::string(10, '\x80'), 2, "\\x80\\x80…"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 // clang-format on
 
 TEST(EchoText, HugeTextGivesShortEchoAtOnce) {

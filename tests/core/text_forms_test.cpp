@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         Utf16Case{"LoneLowSurrogate", std::u16string{char16_t(0xDDEA), u'b'}, "\uFFFDb"},
         Utf16Case{"HighSurrogateAtEnd", std::u16string{u'b', char16_t(0xD83E)}, "b\uFFFD"},
         Utf16Case{"Empty", u"", ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 // clang-format on
 
 }  // namespace
