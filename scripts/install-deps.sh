@@ -11,7 +11,7 @@ packages=(
   python3 locales fonts-dejavu-core
   xvfb xauth xdg-utils
   openbox xdotool x11-utils imagemagick
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev desktop-file-utils appstream file
 )
 
 missing=()
