@@ -12,7 +12,7 @@ scripts/install-deps.sh
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --preset default
+cmake --preset default -DGASDENSITY_REQUIRE_ALL_CHECKS=ON
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
