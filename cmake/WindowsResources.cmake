@@ -2,15 +2,12 @@
 # version block and the manifest that makes arguments arrive in UTF-8.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/Branding.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Pictures.cmake)
 
-# gasdensity_program_ico(<var>): the program icon that assets/ draws, or the
-# committed one in a build without the windows.
+# gasdensity_program_ico(<var>): the program icon (48, 32 and 16 px), from
+# the folder the build takes its pictures from.
 function(gasdensity_program_ico out)
-  if(DEFINED GASDENSITY_PROGRAM_ICO)
-    set(${out} "${GASDENSITY_PROGRAM_ICO}" PARENT_SCOPE)
-  else()
-    set(${out} "${PROJECT_SOURCE_DIR}/assets/pictures/program.ico" PARENT_SCOPE)
-  endif()
+  set(${out} "${GASDENSITY_PICTURES_DIR}/program.ico" PARENT_SCOPE)
 endfunction()
 
 # gasdensity_windows_resources(<target> <description>)
@@ -35,4 +32,5 @@ function(gasdensity_windows_resources target description)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc APPEND PROPERTY
     OBJECT_DEPENDS "${RC_ICON}" "${RC_MANIFEST}")
+  gasdensity_needs_pictures(${target})
 endfunction()
