@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 # Formatting is part of the code: any C++ file clang-format would change fails.
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+scripts/check-format.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset default -DGASDENSITY_REQUIRE_ALL_CHECKS=ON
