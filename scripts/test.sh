@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything and runs
-# every test, then runs the core and command-line tests once more under ASan
+# every test (and configures the other build variants), then runs the core and command-line tests once more under ASan
 # and UBSan, fuzzes the number conversion, the density evaluation and the
 # command line, then builds for Windows and runs those tests under Wine.
 set -euo pipefail
@@ -14,6 +14,9 @@ scripts/check-format.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset default -DGASDENSITY_REQUIRE_ALL_CHECKS=ON
 cmake --build --preset default -j "$jobs"
+# The variants not built here (GUI off, benchmarks off, optional tools
+# missing, pictures redrawn) still configure; a few seconds each.
+scripts/configure-matrix.sh
 ctest --preset default -j "$jobs"
 
 cmake --preset sanitize
