@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything and runs
-# every test (and configures the other build variants), then runs the core and command-line tests once more under ASan
-# and UBSan, fuzzes the number conversion, the density evaluation and the
-# command line, then builds for Windows and runs those tests under Wine.
+# every test, configures the other build variants, then runs the core and
+# command-line tests once more under ASan and UBSan, fuzzes the number
+# conversion, the density evaluation and the command line, then builds for
+# Windows and runs those tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
