@@ -17,6 +17,16 @@ function(gasdensity_windows_resources target description)
   endif()
   gasdensity_program_ico(RC_ICON)
   set(RC_MANIFEST "${PROJECT_SOURCE_DIR}/app/utf8.manifest")
+  if(MSVC)
+    # MSVC's linker embeds a manifest of its own and merges .manifest sources
+    # into it; a second one in the resource script would clash with it.
+    target_sources(${target} PRIVATE "${RC_MANIFEST}")
+    set(RC_MANIFEST_RESOURCE "// The linker embeds the manifest (utf8.manifest is a source).")
+  else()
+    # MinGW links no .manifest sources, so the manifest goes in as a resource
+    # (CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST).
+    set(RC_MANIFEST_RESOURCE "1 24 \"${RC_MANIFEST}\"")
+  endif()
   set(RC_NAME "${target}")
   set(RC_DESCRIPTION "${description}")
   set(RC_VERSION_COMMAS "")
