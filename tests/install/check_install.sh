@@ -31,5 +31,8 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch $id.desktop"
 
 [ -x "$usr/bin/gasdensity" ] || fail "no command line in bin/"
+listed=$("$usr/bin/gasdensity" --list | wc -l)
+grep -q "a list of $listed liquefied gases" "$metainfo" \
+  || fail "metainfo does not give the $listed names of gasdensity --list"
 ls "$usr/share/doc/gasdensity/"*OFL* >/dev/null || fail "no font licence"
 echo "install tree OK"
