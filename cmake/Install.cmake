@@ -42,11 +42,10 @@ if(GASDENSITY_BUILD_GUI AND NOT WIN32)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${_id}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   # Drawn by assets/draw_assets.cpp at each size the icon theme has a folder for.
-  file(GLOB _icons "${PROJECT_SOURCE_DIR}/assets/pictures/hicolor/*.png")
-  foreach(_icon IN LISTS _icons)
+  foreach(_icon IN LISTS GASDENSITY_HICOLOR_ICONS)
     get_filename_component(_size "${_icon}" NAME_WE)
-    install(FILES "${_icon}" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}/apps
-      RENAME ${_id}.png)
+    install(FILES "${GASDENSITY_PICTURES_DIR}/hicolor/${_icon}"
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}/apps RENAME ${_id}.png)
   endforeach()
 endif()
 

@@ -3,15 +3,12 @@
 # version block and the manifest that makes arguments arrive in UTF-8.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/Branding.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Pictures.cmake)
 
-# gasdensity_program_ico(<var>): the program icon that assets/ draws, or the
-# committed one in a build without the windows.
+# gasdensity_program_ico(<var>): the program icon (48, 32 and 16 px), from
+# the folder the build takes its pictures from.
 function(gasdensity_program_ico out)
-  if(DEFINED GASDENSITY_PROGRAM_ICO)
-    set(${out} "${GASDENSITY_PROGRAM_ICO}" PARENT_SCOPE)
-  else()
-    set(${out} "${PROJECT_SOURCE_DIR}/assets/pictures/program.ico" PARENT_SCOPE)
-  endif()
+  set(${out} "${GASDENSITY_PICTURES_DIR}/program.ico" PARENT_SCOPE)
 endfunction()
 
 # gasdensity_windows_resources(<target> <description>)
@@ -21,6 +18,16 @@ function(gasdensity_windows_resources target description)
   endif()
   gasdensity_program_ico(RC_ICON)
   set(RC_MANIFEST "${PROJECT_SOURCE_DIR}/app/utf8.manifest")
+  if(MSVC)
+    # MSVC's linker embeds a manifest of its own and merges .manifest sources
+    # into it; a second one in the resource script would clash with it.
+    target_sources(${target} PRIVATE "${RC_MANIFEST}")
+    set(RC_MANIFEST_RESOURCE "// The linker embeds the manifest (utf8.manifest is a source).")
+  else()
+    # MinGW links no .manifest sources, so the manifest goes in as a resource
+    # (CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST).
+    set(RC_MANIFEST_RESOURCE "1 24 \"${RC_MANIFEST}\"")
+  endif()
   set(RC_NAME "${target}")
   set(RC_DESCRIPTION "${description}")
   set(RC_VERSION_COMMAS "")
@@ -36,4 +43,5 @@ function(gasdensity_windows_resources target description)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc APPEND PROPERTY
     OBJECT_DEPENDS "${RC_ICON}" "${RC_MANIFEST}")
+  gasdensity_needs_pictures(${target})
 endfunction()

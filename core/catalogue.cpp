@@ -37,7 +37,7 @@ std::array<const SubstanceRecord*, kCatalogueSize> BuildDisplayOrder() {
 }
 
 // Lookup runs on every pointer move over the window; a hash index keeps it
-// flat. emplace keeps the first row of a name, as a scan in catalogue order would.
+// flat. Each name is one row's (catalogue_test checks that names are distinct).
 std::unordered_map<std::string_view, const SubstanceRecord*> BuildNameIndex() {
     std::unordered_map<std::string_view, const SubstanceRecord*> index;
     index.reserve(kCatalogueSize);

@@ -37,8 +37,8 @@ std::span<const CatalogueEntry, kCatalogueSize> SubstanceCatalogue();
 // All rows in the order of the substance list.
 std::span<const SubstanceRecord* const, kCatalogueSize> DisplayOrder();
 
-// The first row in catalogue order whose Name equals the text byte for byte,
-// or nullptr. Names are UTF-8; byte equality is code-unit equality.
+// The row whose Name equals the text byte for byte (no two rows share a
+// name), or nullptr. Names are UTF-8; byte equality is code-unit equality.
 const SubstanceRecord* FindSubstance(std::string_view name);
 
 // 1-based catalogue position of a row of the catalogue (0 for a record that

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting, builds everything and runs
-# every test, then runs the core and command-line tests once more under ASan
-# and UBSan, fuzzes the number conversion, the density evaluation and the
-# command line, then builds for Windows and runs those tests under Wine.
+# every test, configures the other build variants, then runs the core and
+# command-line tests once more under ASan and UBSan, fuzzes the number
+# conversion, the density evaluation and the command line, then builds for
+# Windows and runs those tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
 # Formatting is part of the code: any C++ file clang-format would change fails.
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+scripts/check-format.sh
 # Every source file states its licence.
 scripts/check-licence-lines.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --preset default
+cmake --preset default -DGASDENSITY_REQUIRE_ALL_CHECKS=ON
 cmake --build --preset default -j "$jobs"
+# The variants not built here (GUI off, benchmarks off, optional tools
+# missing, pictures redrawn) still configure; a few seconds each.
+scripts/configure-matrix.sh
 ctest --preset default -j "$jobs"
 
 cmake --preset sanitize

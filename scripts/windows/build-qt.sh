@@ -18,6 +18,7 @@ if [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
 fi
 
 "$here/install-deps.sh"
+host_qt_cmake=$("$here/host-qt-cmake-dir.sh")
 
 # apt-get source needs the deb-src lines, which Debian's images leave out.
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
@@ -57,7 +58,7 @@ cd build
   -no-feature-concurrent -no-feature-xml \
   -- \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=
 cmake --build . --parallel "$jobs"
 cmake --install .

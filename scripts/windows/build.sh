@@ -28,10 +28,11 @@ if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
   echo "No Qt for Windows in $qt: run scripts/windows/build-qt.sh (about an hour on 2 cores) first." >&2
   exit 1
 fi
+host_qt_cmake=$("$here/host-qt-cmake-dir.sh")
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake" \
   -DGASDENSITY_BUILD_BENCHMARKS=OFF
 cmake --build build-windows -j "$jobs"
 # The window tests need a screen even under Wine.

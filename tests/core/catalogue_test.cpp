@@ -24,7 +24,7 @@ struct LookupCase {
 
 class FindSubstanceTest : public ::testing::TestWithParam<LookupCase> {};
 
-TEST_P(FindSubstanceTest, ReturnsFirstExactMatch) {
+TEST_P(FindSubstanceTest, ReturnsTheExactMatch) {
     const LookupCase& c = GetParam();
     const SubstanceRecord* row = FindSubstance(c.text);
     if (c.position == 0) {

@@ -106,7 +106,7 @@ TEST(EvaluateDensityTest, MatchesTheCorrelation) {
 TEST(EvaluateDensityTest, EveryRowUsesItsOwnConstantTexts) {
     for (const CatalogueEntry& entry : SubstanceCatalogue()) {
         const SubstanceRecord& r = entry.record;
-        if (FindSubstance(r.Name) != &r) continue;  // a repeated name finds its first row
+        ASSERT_EQ(FindSubstance(r.Name), &r) << r.Name;  // names are distinct
         const double a = ParseNumberText(r.CoefA).value, b = ParseNumberText(r.CoefB).value;
         const double n = ParseNumberText(r.CoefN).value, tc = ParseNumberText(r.CritTemp).value;
         for (std::string_view t : {r.RangeLow, r.RangeHigh, std::string_view("-273.15")}) {

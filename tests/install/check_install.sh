@@ -33,6 +33,9 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch $id.desktop"
 
 [ -x "$usr/bin/gasdensity" ] || fail "no command line in bin/"
+listed=$("$usr/bin/gasdensity" --list | wc -l)
+grep -q "a list of $listed liquefied gases" "$metainfo" \
+  || fail "metainfo does not give the $listed names of gasdensity --list"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
   || fail "metainfo does not name the project licence"
 

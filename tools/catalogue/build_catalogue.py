@@ -830,8 +830,8 @@ OWN_MODEL = {"perry": "Perry", "chemsep": "ChemSep", "vdi": "VDI PPDS", "superan
 LIMIT = 5.0  # % a row may deviate from any independent datum inside its range
 MEDIAN_LIMIT = 2.0  # % median over the rows that have measurements
 BANDS = (1, 2, 3, 5, 10, 20, 50)  # % steps of the stated uncertainty
-# Rows now fitted to measurements show how far the estimate they had before
-# was off (see estimate_track_record): a quarter of them by more than 10 %.
+# On the rows fitted to measurements, the estimate a row would otherwise have
+# is off by more than 10 % for a quarter of them (see estimate_track_record).
 ESTIMATE_FLOOR = 20.0
 
 
