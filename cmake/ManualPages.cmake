@@ -21,7 +21,7 @@ if(TARGET gasdensity AND HELP2MAN)
     VERBATIM)
   list(APPEND _pages gasdensity.1.gz)
 elseif(TARGET gasdensity)
-  message(STATUS "help2man not found: no manual page for gasdensity")
+  gasdensity_skip("the manual page of gasdensity: help2man not found (Debian: help2man)")
 endif()
 if(TARGET gasdensity-gui)
   add_custom_command(OUTPUT gasdensity-gui.1.gz

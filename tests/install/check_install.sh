@@ -50,4 +50,8 @@ gzip -t "$doc/changelog.Debian.gz" || fail "changelog.Debian.gz is not gzip"
 [ "$(od -An -tx1 -j4 -N4 "$doc/changelog.Debian.gz" | tr -d ' ')" = 00000000 ] \
   || fail "changelog.Debian.gz has a time stamp"
 zcat "$doc/changelog.Debian.gz" | head -1 | grep -q '^gasdensity (' || fail "changelog.Debian.gz is not a Debian changelog"
+for page in gasdensity gasdensity-gui; do
+  gzip -t "$usr/share/man/man1/$page.1.gz" 2>/dev/null || fail "no manual page for $page"
+done
+zcat "$usr/share/man/man1/gasdensity.1.gz" | grep -q -- '--version' || fail "the manual page is not made from --help"
 echo "install tree OK"
