@@ -53,5 +53,5 @@ zcat "$doc/changelog.Debian.gz" | head -1 | grep -q '^gasdensity (' || fail "cha
 for page in gasdensity gasdensity-gui; do
   gzip -t "$usr/share/man/man1/$page.1.gz" 2>/dev/null || fail "no manual page for $page"
 done
-zcat "$usr/share/man/man1/gasdensity.1.gz" | grep -q -- '--version' || fail "the manual page is not made from --help"
+zcat "$usr/share/man/man1/gasdensity.1.gz" | grep -q 'version, licence and where the data come from' || fail "the manual page is not made from --help"
 echo "install tree OK"
