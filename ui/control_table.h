@@ -56,7 +56,7 @@ struct ControlRow {
     std::array<int, 2> lights = {};  // Hotspot: ImageN that a move over it lights, in order; 0: none
     Click click = Click::None;       // Hotspot
     int link = 0;                    // Hotspot: 1 to 6 for Click::OpenLink
-    bool dragOnPress = false;        // Hotspot: a press of any button drags the window
+    bool dragOnPress = false;        // Hotspot: a press of the left button drags the window
     // What a screen reader says: a Chinese name, and a description that
     // gives the English too. Every control but the pictures has both.
     std::string_view accessibleName = {};
