@@ -12,6 +12,7 @@
 #include "platform/display_session.h"
 #include "platform/system_desktop_services.h"
 #include "ui/failure_report.h"
+#include "ui/program_language.h"
 #include "ui/screen_fit.h"
 #include "ui/window_flow.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     auto displayGuard = std::make_unique<gasdensity::platform::DisplayOpenGuard>();
     QApplication app(argc, argv);
     displayGuard.reset();
+    gasdensity::ui::UseSystemLanguage();
     gasdensity::platform::CloseWindowsDestroyedFromOutside(app);
     // The borderless windows are tool windows, which do not keep the program
     // running, and closing the about window must not end it either.

@@ -12,7 +12,7 @@ packages=(
   python3 locales fonts-dejavu-core
   xvfb xauth xdg-utils
   openbox xdotool x11-utils imagemagick
-  dpkg-dev desktop-file-utils appstream file help2man
+  dpkg-dev desktop-file-utils appstream file help2man qt6-l10n-tools
 )
 
 missing=()

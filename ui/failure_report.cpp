@@ -23,13 +23,13 @@ namespace {
 
 QString KindTitle(ReportKind kind) {
     switch (kind) {
-        case ReportKind::TypeMismatch: return QStringLiteral("类型不匹配");
-        case ReportKind::DivisionByZero: return QStringLiteral("除数为零");
-        case ReportKind::InvalidArgument: return QStringLiteral("无效的参数");
-        case ReportKind::Overflow: return QStringLiteral("溢出");
-        case ReportKind::PlatformCall: return QStringLiteral("无法打开网页");
-        case ReportKind::ProgramFile: return QStringLiteral("无法打开程序文件");
-        case ReportKind::ProgramFault: return QStringLiteral("程序内部错误");
+        case ReportKind::TypeMismatch: return FailureReport::tr("类型不匹配");
+        case ReportKind::DivisionByZero: return FailureReport::tr("除数为零");
+        case ReportKind::InvalidArgument: return FailureReport::tr("无效的参数");
+        case ReportKind::Overflow: return FailureReport::tr("溢出");
+        case ReportKind::PlatformCall: return FailureReport::tr("无法打开网页");
+        case ReportKind::ProgramFile: return FailureReport::tr("无法打开程序文件");
+        case ReportKind::ProgramFault: return FailureReport::tr("程序内部错误");
     }
     return {};
 }
@@ -49,7 +49,7 @@ QString Number(double value) { return QLocale::c().toString(value, 'g', QLocale:
 
 QString CriticalTemperatureAdvice(double kelvin) {
     const double celsius = std::round((kelvin - 273.15) * 100.0) / 100.0;
-    return QStringLiteral(
+    return FailureReport::tr(
                "温度高于这种气体的临界温度 %1 K（%2 ℃），在此温度下不存在液体。"
                "请输入低于 %2 ℃ 的温度。")
         .arg(Number(kelvin), Number(celsius));
@@ -57,14 +57,14 @@ QString CriticalTemperatureAdvice(double kelvin) {
 
 QString HintText(NameHint hint) {
     switch (hint) {
-        case NameHint::Blanks: return QStringLiteral("名称前后或中间多了空格");
-        case NameHint::FullWidth: return QStringLiteral("名称里有全角字母或数字");
-        case NameHint::AsciiComma: return QStringLiteral("列表中的名称用全角逗号“，”");
-        case NameHint::ChineseForm: return QStringLiteral("列表中的名称不带“气”“液”等字");
-        case NameHint::Formula: return QStringLiteral("这是化学式，列表中用中文名称");
-        case NameHint::EnglishName: return QStringLiteral("这是英文名称，列表中用中文名称");
-        case NameHint::CasNumber: return QStringLiteral("这是 CAS 号，列表中用中文名称");
-        case NameHint::NearMiss: return QStringLiteral("名称可能有错字");
+        case NameHint::Blanks: return FailureReport::tr("名称前后或中间多了空格");
+        case NameHint::FullWidth: return FailureReport::tr("名称里有全角字母或数字");
+        case NameHint::AsciiComma: return FailureReport::tr("列表中的名称用全角逗号“，”");
+        case NameHint::ChineseForm: return FailureReport::tr("列表中的名称不带“气”“液”等字");
+        case NameHint::Formula: return FailureReport::tr("这是化学式，列表中用中文名称");
+        case NameHint::EnglishName: return FailureReport::tr("这是英文名称，列表中用中文名称");
+        case NameHint::CasNumber: return FailureReport::tr("这是 CAS 号，列表中用中文名称");
+        case NameHint::NearMiss: return FailureReport::tr("名称可能有错字");
     }
     return {};
 }
@@ -72,17 +72,17 @@ QString HintText(NameHint hint) {
 // The name as received, what is wrong with it and the names meant, best first.
 QString NameHelp(const QString& name) {
     if (IsBlankText(name.toUtf8().toStdString())) {
-        return name.isEmpty() ? QStringLiteral("名称栏是空的。请从列表中选择气体名称。")
-                              : QStringLiteral("名称栏里只有空格：「%1」。请从列表中选择气体名称。")
+        return name.isEmpty() ? FailureReport::tr("名称栏是空的。请从列表中选择气体名称。")
+                              : FailureReport::tr("名称栏里只有空格：「%1」。请从列表中选择气体名称。")
                                     .arg(QuotedInput(name));
     }
     const QByteArray utf8 = name.toUtf8();
     const std::vector<NameSuggestion> suggestions = SuggestNames(AsStringView(utf8));
-    QString text = QStringLiteral("收到的名称是「%1」，它不在列表中").arg(QuotedInput(name));
-    if (suggestions.empty()) return text + QStringLiteral("。请从列表中选择气体名称。");
-    text += QStringLiteral("（%1）。\n您是不是要找：").arg(HintText(suggestions.front().hint));
+    QString text = FailureReport::tr("收到的名称是「%1」，它不在列表中").arg(QuotedInput(name));
+    if (suggestions.empty()) return text + FailureReport::tr("。请从列表中选择气体名称。");
+    text += FailureReport::tr("（%1）。\n您是不是要找：").arg(HintText(suggestions.front().hint));
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
-        if (i > 0) text += QStringLiteral("、");
+        if (i > 0) text += FailureReport::tr("、");
         text += ToQString(suggestions[i].name);
     }
     return text;
@@ -97,17 +97,17 @@ QString AsciiTemperature(const QString& temperature) {
 QString DensityAdvice(const DensityFailure& failure, const DensityInputs& inputs) {
     switch (failure.cause) {
         case FailureCause::TemperatureNotANumber:
-            return QStringLiteral("温度栏里的「%1」不是数值。请输入温度数值，例如 -196.4。")
+            return FailureReport::tr("温度栏里的「%1」不是数值。请输入温度数值，例如 -196.4。")
                 .arg(QuotedInput(inputs.temperature));
         case FailureCause::TemperatureEmpty:
-            return QStringLiteral("温度栏是空的。请输入温度数值，例如 -196.4。");
+            return FailureReport::tr("温度栏是空的。请输入温度数值，例如 -196.4。");
         case FailureCause::TemperatureNotHalfWidth:
-            return QStringLiteral("温度栏里的「%1」用了中文句号或破折号。请用半角数字：%2")
+            return FailureReport::tr("温度栏里的「%1」用了中文句号或破折号。请用半角数字：%2")
                 .arg(QuotedInput(inputs.temperature), AsciiTemperature(inputs.temperature));
         case FailureCause::TemperatureOutOfRange:
-            return QStringLiteral("温度数值太大，超出了可以计算的范围。请输入温度数值，例如 -196.4。");
+            return FailureReport::tr("温度数值太大，超出了可以计算的范围。请输入温度数值，例如 -196.4。");
         case FailureCause::BelowAbsoluteZero:
-            return QStringLiteral(
+            return FailureReport::tr(
                 "温度低于绝对零度（-273.15 ℃），这样的温度不存在。"
                 "请输入不低于 -273.15 ℃ 的温度。");
         case FailureCause::UnknownSubstance: return NameHelp(inputs.name);
@@ -125,7 +125,7 @@ FailureMessage DensityFailureMessage(const DensityFailure& failure, const Densit
     // A bad temperature is reported first; a bad name would fail next.
     const QByteArray name = inputs.name.toUtf8();
     if (failure.cause != FailureCause::UnknownSubstance && FindSubstance(AsStringView(name)) == nullptr) {
-        advice += QStringLiteral("\n另外，") + NameHelp(inputs.name);
+        advice += FailureReport::tr("\n另外，") + NameHelp(inputs.name);
     }
     return {kind, KindTitle(kind), advice};
 }
@@ -150,10 +150,10 @@ FailureMessage ServiceFailureMessage(platform::ServiceFailure failure, const QSt
     switch (failure) {
         case platform::ServiceFailure::None: break;
         case platform::ServiceFailure::NotAWebAddress:
-            advice = QStringLiteral("这不是网址，程序不会打开它：\n%1").arg(address);
+            advice = FailureReport::tr("这不是网址，程序不会打开它：\n%1").arg(address);
             break;
         case platform::ServiceFailure::HandlerRefused:
-            advice = QStringLiteral(
+            advice = FailureReport::tr(
                          "系统没有能打开网址的程序。请设置默认浏览器，"
                          "或在浏览器中输入以下网址：\n%1")
                          .arg(address);
@@ -163,7 +163,7 @@ FailureMessage ServiceFailureMessage(platform::ServiceFailure failure, const QSt
 }
 
 FailureMessage ProgramFileFailureMessage(const std::exception& error) {
-    const QString advice = QStringLiteral("程序的文件有错，无法打开：\n%1\n请安装这个程序。")
+    const QString advice = FailureReport::tr("程序的文件有错，无法打开：\n%1\n请安装这个程序。")
                                .arg(QString::fromUtf8(error.what()));
     return {ReportKind::ProgramFile, KindTitle(ReportKind::ProgramFile), advice};
 }
@@ -171,10 +171,12 @@ FailureMessage ProgramFileFailureMessage(const std::exception& error) {
 FailureMessage WindowFailureMessage(const std::exception& error) {
     if (dynamic_cast<const std::logic_error*>(&error) == nullptr) return ProgramFileFailureMessage(error);
     const QString advice =
-        QStringLiteral("程序内部出了错，无法继续：\n%1\n这不是安装的问题。请把这段文字告诉程序的作者。")
+        FailureReport::tr("程序内部出了错，无法继续：\n%1\n这不是安装的问题。请把这段文字告诉程序的作者。")
             .arg(QString::fromUtf8(error.what()));
     return {ReportKind::ProgramFault, KindTitle(ReportKind::ProgramFault), advice};
 }
+
+QString ConfirmText() { return FailureReport::tr("确定"); }
 
 FailureReport::FailureReport() : sink_(&ShowFailureBox) {}
 
@@ -203,7 +205,7 @@ void ShowFailureBox(const FailureMessage& message, QWidget* near) {
         advice->setMinimumWidth(advice->fontMetrics().horizontalAdvance(QString(24, QChar(0x6C2E))));
     }
     // Set here so the bundled font covers the button text too.
-    box.button(QMessageBox::Ok)->setText(QString::fromUtf16(kConfirmText));
+    box.button(QMessageBox::Ok)->setText(ConfirmText());
     box.exec();
 }
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "core/density.h"
@@ -52,6 +53,8 @@ FailureMessage ProgramFileFailureMessage(const std::exception& error);
 FailureMessage WindowFailureMessage(const std::exception& error);
 
 class FailureReport {
+    Q_DECLARE_TR_FUNCTIONS(FailureReport)
+
 public:
     // Shows the message; `near` is the window whose handler failed.
     using Sink = std::function<void(const FailureMessage& message, QWidget* near)>;
@@ -69,6 +72,6 @@ private:
 void ShowFailureBox(const FailureMessage& message, QWidget* near);
 
 // The text of the box's one button.
-inline constexpr char16_t kConfirmText[] = u"确定";
+QString ConfirmText();
 
 }  // namespace gasdensity::ui

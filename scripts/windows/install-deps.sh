@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-  g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools
+  g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools qt6-l10n-tools
   wine wine64 wine32:i386 nsis
   xvfb xauth xdotool imagemagick x11-utils
 )

@@ -156,7 +156,7 @@ void GlyphTest::bundledFontCoversText_data() {
     }
     add(gasdensity::ui::ProgramFileFailureMessage(std::runtime_error("missing picture")));
     add(gasdensity::ui::WindowFailureMessage(std::logic_error("no control in the layout")));
-    reports << QString::fromUtf16(gasdensity::ui::kConfirmText);
+    reports << gasdensity::ui::ConfirmText();
     QTest::newRow("failure reports") << reports;
 }
 // clang-format on

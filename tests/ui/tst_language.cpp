@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows speak the system's language where the program carries it:
+// English on an English system, Chinese, the sources' language, elsewhere.
+// ctest runs this once per language (see CMakeLists.txt), with LANG set and
+// the expected language in GASDENSITY_EXPECTED_LANGUAGE.
+#include <QTest>
+
+#include "core/density.h"
+#include "offscreen_test_main.h"
+#include "ui/failure_report.h"
+#include "ui/program_language.h"
+
+class LanguageTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reportsSpeakTheSystemLanguage();
+};
+
+void LanguageTest::reportsSpeakTheSystemLanguage() {
+    const bool english = qgetenv("GASDENSITY_EXPECTED_LANGUAGE") == "en";
+    QCOMPARE(gasdensity::ui::UseSystemLanguage(), english);
+
+    const auto result = gasdensity::EvaluateDensity("氦", "-196.4");
+    QVERIFY(!result.ok());
+    const auto message = gasdensity::ui::DensityFailureMessage(result.failure(), {"氦", "-196.4"});
+    QCOMPARE(message.title, english ? QStringLiteral("Invalid argument") : QStringLiteral("无效的参数"));
+    QVERIFY2(message.advice.contains(english ? QStringLiteral("critical temperature, 5.2 K (-267.95 °C)")
+                                             : QStringLiteral("临界温度 5.2 K（-267.95 ℃）")),
+             qPrintable(message.advice));
+    QCOMPARE(gasdensity::ui::ConfirmText(), english ? QStringLiteral("OK") : QStringLiteral("确定"));
+}
+
+GASDENSITY_TEST_MAIN(LanguageTest)
+#include "tst_language.moc"

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>FailureReport</name>
+    <message>
+        <source>类型不匹配</source>
+        <translation>Type mismatch</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>无效的参数</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>溢出</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>无法打开网页</source>
+        <translation>Cannot open the web page</translation>
+    </message>
+    <message>
+        <source>无法打开程序文件</source>
+        <translation>Cannot open a program file</translation>
+    </message>
+    <message>
+        <source>程序内部错误</source>
+        <translation>Internal program error</translation>
+    </message>
+    <message>
+        <source>温度高于这种气体的临界温度 %1 K（%2 ℃），在此温度下不存在液体。请输入低于 %2 ℃ 的温度。</source>
+        <translation>The temperature is above this gas&apos;s critical temperature, %1 K (%2 °C); no liquid exists there. Enter a temperature below %2 °C.</translation>
+    </message>
+    <message>
+        <source>名称前后或中间多了空格</source>
+        <translation>the name has extra blanks before, after or inside it</translation>
+    </message>
+    <message>
+        <source>名称里有全角字母或数字</source>
+        <translation>the name has full-width letters or digits</translation>
+    </message>
+    <message>
+        <source>列表中的名称用全角逗号“，”</source>
+        <translation>names in the list are written with the full-width comma “，”</translation>
+    </message>
+    <message>
+        <source>列表中的名称不带“气”“液”等字</source>
+        <translation>names in the list go without words such as “gas” or “liquid”</translation>
+    </message>
+    <message>
+        <source>这是化学式，列表中用中文名称</source>
+        <translation>this is a formula; the list uses names</translation>
+    </message>
+    <message>
+        <source>这是英文名称，列表中用中文名称</source>
+        <translation>this is another name of the substance; the list uses its listed name</translation>
+    </message>
+    <message>
+        <source>这是 CAS 号，列表中用中文名称</source>
+        <translation>this is a CAS number; the list uses names</translation>
+    </message>
+    <message>
+        <source>名称可能有错字</source>
+        <translation>the name may have a typing error</translation>
+    </message>
+    <message>
+        <source>名称栏是空的。请从列表中选择气体名称。</source>
+        <translation>The name field is empty. Pick a gas name from the list.</translation>
+    </message>
+    <message>
+        <source>名称栏里只有空格：「%1」。请从列表中选择气体名称。</source>
+        <translation>The name field holds only blanks: “%1”. Pick a gas name from the list.</translation>
+    </message>
+    <message>
+        <source>收到的名称是「%1」，它不在列表中</source>
+        <translation>The name received is “%1”; it is not in the list</translation>
+    </message>
+    <message>
+        <source>。请从列表中选择气体名称。</source>
+        <translation>. Pick a gas name from the list.</translation>
+    </message>
+    <message>
+        <source>（%1）。
+您是不是要找：</source>
+        <translation> (%1).
+Did you mean: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>温度栏里的「%1」不是数值。请输入温度数值，例如 -196.4。</source>
+        <translation>“%1” in the temperature field is not a number. Enter a temperature, for example -196.4.</translation>
+    </message>
+    <message>
+        <source>温度栏是空的。请输入温度数值，例如 -196.4。</source>
+        <translation>The temperature field is empty. Enter a temperature, for example -196.4.</translation>
+    </message>
+    <message>
+        <source>温度栏里的「%1」用了中文句号或破折号。请用半角数字：%2</source>
+        <translation>“%1” in the temperature field has a Chinese full stop or dash. Write it with ASCII digits: %2</translation>
+    </message>
+    <message>
+        <source>温度数值太大，超出了可以计算的范围。请输入温度数值，例如 -196.4。</source>
+        <translation>The temperature is too large to compute with. Enter a temperature, for example -196.4.</translation>
+    </message>
+    <message>
+        <source>温度低于绝对零度（-273.15 ℃），这样的温度不存在。请输入不低于 -273.15 ℃ 的温度。</source>
+        <translation>The temperature is below absolute zero (-273.15 °C); no such temperature exists. Enter a temperature of -273.15 °C or above.</translation>
+    </message>
+    <message>
+        <source>
+另外，</source>
+        <translation>
+Also: </translation>
+    </message>
+    <message>
+        <source>这不是网址，程序不会打开它：
+%1</source>
+        <translation>This is not a web address; the program does not open it:
+%1</translation>
+    </message>
+    <message>
+        <source>系统没有能打开网址的程序。请设置默认浏览器，或在浏览器中输入以下网址：
+%1</source>
+        <translation>The system has no program to open web addresses. Set a default web browser, or type this address into a browser:
+%1</translation>
+    </message>
+    <message>
+        <source>程序的文件有错，无法打开：
+%1
+请安装这个程序。</source>
+        <translation>A file of the program is damaged and cannot be opened:
+%1
+Install the program again.</translation>
+    </message>
+    <message>
+        <source>程序内部出了错，无法继续：
+%1
+这不是安装的问题。请把这段文字告诉程序的作者。</source>
+        <translation>The program met a fault of its own and cannot go on:
+%1
+This is not a problem of the installation. Please send this text to the program&apos;s author.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
