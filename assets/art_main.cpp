@@ -8,10 +8,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "art_common.h"
 #include "branding.h"
-#include "ui/control_table.h"
+#include "layout/control_table.h"
 
 namespace gasdensity::art {
 namespace {
@@ -53,6 +54,33 @@ constexpr std::array<Caption, 4> kCaptions{{
 }};
 
 enum class Element { kNone, kClose, kPortrait, kMagnifierButton };
+
+// What each highlight picture shows, by its row in the layout table.
+enum class Look { kEnlargedLogo, kFramedBadge, kLitClose, kLitPortrait, kLitMagnifier, kPressedMagnifier };
+
+struct HighlightArt {
+    std::string_view name;
+    Look look;
+    int link = 0;  // kEnlargedLogo, kFramedBadge: link 0 to 5
+};
+
+constexpr HighlightArt kHighlightArt[] = {
+    {"link1Enlarged", Look::kEnlargedLogo, 0}, {"link2Enlarged", Look::kEnlargedLogo, 1},
+    {"link3Enlarged", Look::kEnlargedLogo, 2}, {"link4Enlarged", Look::kEnlargedLogo, 3},
+    {"link5Enlarged", Look::kEnlargedLogo, 4}, {"link6Enlarged", Look::kEnlargedLogo, 5},
+    {"link1Highlight", Look::kFramedBadge, 0}, {"link2Highlight", Look::kFramedBadge, 1},
+    {"link3Highlight", Look::kFramedBadge, 2}, {"link4Highlight", Look::kFramedBadge, 3},
+    {"link5Highlight", Look::kFramedBadge, 4}, {"link6Highlight", Look::kFramedBadge, 5},
+    {"exitHighlight", Look::kLitClose},        {"aboutHighlight", Look::kLitPortrait},
+    {"computeHighlight", Look::kLitMagnifier}, {"computePressed", Look::kPressedMagnifier},
+};
+
+const HighlightArt& ArtOf(std::string_view name) {
+    for (const HighlightArt& art : kHighlightArt) {
+        if (art.name == name) return art;
+    }
+    throw std::logic_error("no drawing for highlight picture " + std::string(name));
+}
 
 void DrawEdge(QPainter& p) {
     p.save();
@@ -304,53 +332,46 @@ void DrawFramedBadge(QPainter& p, const QRectF& picture, int link) {
 
 std::vector<Highlight> Highlights() {
     std::vector<Highlight> highlights;
-    for (const ui::ControlRow& row : ui::Form1Layout().controls) {
-        if (row.kind != ui::ControlKind::Picture) continue;
-        const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
-        const QLatin1String prefix("Image");
-        bool ok = false;
-        const int number = name.startsWith(prefix) ? name.mid(prefix.size()).toInt(&ok) : 0;
-        if (!ok) {
-            throw std::logic_error("picture row " + name.toStdString() + " is not ImageN");
-        }
-        highlights.push_back({number, QString::fromLatin1(row.picture.data(), qsizetype(row.picture.size())),
-                              ui::ToPixels(row.twips)});
+    for (const layout::ControlRow& row : layout::MainLayout().controls) {
+        if (row.kind != layout::ControlKind::Picture) continue;
+        highlights.push_back({row.name,
+                              QString::fromLatin1(row.picture.data(), qsizetype(row.picture.size())),
+                              layout::ToPixels(row.twips)});
     }
-    std::sort(highlights.begin(), highlights.end(),
-              [](const Highlight& a, const Highlight& b) { return a.number < b.number; });
+    // The first row lies on top.
+    std::reverse(highlights.begin(), highlights.end());
     return highlights;
 }
 
 void DrawMainBackground(QPainter& p) { DrawScene(p, Element::kNone); }
 
-void DrawMainHighlight(QPainter& p, int number) {
-    const std::vector<Highlight> highlights = Highlights();
-    const auto it = std::find_if(highlights.begin(), highlights.end(),
-                                 [number](const Highlight& h) { return h.number == number; });
-    if (it == highlights.end()) throw std::out_of_range("no such highlight picture");
-    const QRectF area(it->place);
+void DrawMainHighlight(QPainter& p, std::string_view name) {
+    const HighlightArt& art = ArtOf(name);
+    const layout::ControlRow* row = layout::FindControl(layout::MainLayout(), name);
+    if (row == nullptr) throw std::logic_error("no highlight picture " + std::string(name));
+    const QRectF area(layout::ToPixels(row->twips));
 
     p.save();
     p.translate(-area.topLeft());
     p.setClipRect(area);
-    if (number <= 6) {
+    if (art.look == Look::kEnlargedLogo) {
         DrawScene(p, Element::kNone);
-        DrawLinkBadge(p, area, number - 1, true);
-    } else if (number <= 12) {
+        DrawLinkBadge(p, area, art.link, true);
+    } else if (art.look == Look::kFramedBadge) {
         DrawScene(p, Element::kNone);
-        DrawFramedBadge(p, area, number - 7);
-    } else if (number == 13) {
+        DrawFramedBadge(p, area, art.link);
+    } else if (art.look == Look::kLitClose) {
         DrawScene(p, Element::kClose);
         DrawGlowInside(p, area, RoundedRect(kCloseRim, 2), 3.0, 0.8);
         DrawCloseMark(p);
-    } else if (number == 14) {
+    } else if (art.look == Look::kLitPortrait) {
         DrawScene(p, Element::kPortrait);
         DrawGlowInside(p, area, PortraitRing(), 4.0, 0.7);
         DrawPortraitBadge(p);
     } else {
-        // 15: the pointer is over the button; 16: it is pressed, drawn a little
+        // The pointer is over the button, or it is pressed: drawn a little
         // larger with a stronger glow.
-        const bool pressed = number == 16;
+        const bool pressed = art.look == Look::kPressedMagnifier;
         DrawScene(p, Element::kMagnifierButton);
         const QPointF centre = kMagnifier.center();
         const qreal scale = pressed ? 1.06 : 1.0;

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 namespace gasdensity::art {
@@ -18,18 +19,18 @@ namespace gasdensity::art {
 inline constexpr QSize kMainBackgroundSize{316, 444};
 
 struct Highlight {
-    int number;       // ImageN
-    QString picture;  // its skin picture, e.g. "main/image7"
-    QRect place;      // in the window, px
+    std::string_view name;  // its row in the main window's layout table
+    QString picture;        // its skin picture, e.g. "main/image7"
+    QRect place;            // in the window, px
 };
 
-// The sixteen highlight pictures by number, placed and sized as the main
-// window's layout table says.
+// The sixteen highlight pictures, placed and sized as the main window's
+// layout table says, bottom of the stack first.
 std::vector<Highlight> Highlights();
 
 void DrawMainBackground(QPainter& p);
 
-// Draws picture imageN (1..16) in its own coordinates.
-void DrawMainHighlight(QPainter& p, int number);
+// Draws the highlight picture of that row name in its own coordinates.
+void DrawMainHighlight(QPainter& p, std::string_view name);
 
 }  // namespace gasdensity::art

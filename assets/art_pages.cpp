@@ -8,10 +8,14 @@
 
 #include <array>
 #include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "art_common.h"
 #include "branding.h"
+#include "layout/control_table.h"
 
 namespace gasdensity::art {
 namespace {
@@ -19,6 +23,13 @@ namespace {
 const QColor kPageText{222, 230, 240};
 const QColor kPageAccent{90, 220, 240};
 const QColor kPageDim{150, 165, 185};
+
+// Where a window puts a hotspot: its emblem is drawn under it.
+QRectF HotspotPlace(const layout::WindowLayout& window, std::string_view name) {
+    const layout::ControlRow* row = layout::FindControl(window, name);
+    if (row == nullptr) throw std::logic_error("no control " + std::string(name) + " in the layout table");
+    return QRectF(layout::ToPixels(row->twips));
+}
 
 void DrawSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
@@ -288,7 +299,7 @@ void DrawWelcomePage(QPainter& p) {
                 QColor(255, 255, 255), Qt::AlignLeft);
     DrawSpacedText(p, QRectF(98, 46, 240, 11), Utf8(branding::kFirmLatinName), Sans(11, QFont::Bold),
                    kPageAccent, 4);
-    DrawBrowserEmblem(p, QRectF(kWelcomeBrowserEmblem));
+    DrawBrowserEmblem(p, HotspotPlace(layout::WelcomeLayout(), "firmLink"));
     DrawInkText(p, QRectF(336, 60, 73, 11), QStringLiteral("访问官网"), Sans(11), kPageText);
     // The program's title in two short lines beside the emblem.
     const QString title = Utf8(branding::kProgramTitle);
@@ -327,7 +338,7 @@ void DrawWelcomePage(QPainter& p) {
     }
 
     // The way in: lines leading to the round enter emblem.
-    const QRectF enter(kWelcomeEnterEmblem);
+    const QRectF enter = HotspotPlace(layout::WelcomeLayout(), "enterButton");
     p.fillRect(QRectF(40, enter.center().y(), enter.left() - 50, 1), kPageAccent.darker(160));
     p.fillRect(QRectF(enter.right() + 10, enter.center().y(), page.width() - 50 - enter.right(), 1),
                kPageAccent.darker(160));
@@ -403,7 +414,7 @@ void DrawAboutCard(QPainter& p) {
     // The bottom line is a link: underlined, in the accent colour.
     QFont link = Sans(13);
     link.setUnderline(true);
-    DrawInkText(p, QRectF(kAboutAddressLine).adjusted(0, 1, 0, -3),
+    DrawInkText(p, HotspotPlace(layout::AboutLayout(), "authorLink").adjusted(0, 1, 0, -3),
                 QStringLiteral("个人主页：") + Utf8(branding::kAuthorAddress), link, kPageAccent);
 }
 

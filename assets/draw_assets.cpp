@@ -51,7 +51,7 @@ std::vector<Picture> Pictures() {
     };
     for (const Highlight& h : Highlights()) {
         pictures.push_back(
-            {h.picture, h.place.size(), true, [n = h.number](QPainter& p) { DrawMainHighlight(p, n); }});
+            {h.picture, h.place.size(), true, [name = h.name](QPainter& p) { DrawMainHighlight(p, name); }});
     }
     pictures.push_back({QStringLiteral("welcome/page"), kWelcomePageSize, true, DrawWelcomePage});
     pictures.push_back({QStringLiteral("about/card"), kAboutCardSize, true, DrawAboutCard});
@@ -148,7 +148,7 @@ void WriteIco(const QString& path, const std::vector<QImage>& images) {
     }
 }
 
-// Highlights go on in stacking order: a higher number lies on top.
+// Highlights go on in stacking order, the bottom one first.
 int WriteCheck(const QString& path) {
     gasdensity::art::RequireFonts();
     using namespace gasdensity::art;
@@ -159,7 +159,7 @@ int WriteCheck(const QString& path) {
         for (const Highlight& h : Highlights()) {
             p.drawImage(h.place.topLeft() * kScale,
                         Render(h.place.size(), kScale, true,
-                               [n = h.number](QPainter& q) { DrawMainHighlight(q, n); }));
+                               [name = h.name](QPainter& q) { DrawMainHighlight(q, name); }));
         }
     }
     Save(check, path);

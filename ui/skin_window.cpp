@@ -34,6 +34,11 @@
 namespace gasdensity::ui {
 namespace {
 
+using layout::ControlKind;
+using layout::ControlRow;
+using layout::Frame;
+using layout::ToPixels;
+
 Qt::WindowFlags FlagsFor(Frame frame) {
     switch (frame) {
         case Frame::None:
@@ -116,26 +121,28 @@ QWidget* BuildPicture(const ControlRow& row, QWidget* parent) {
 
 }  // namespace
 
-SkinWindow::SkinWindow(const WindowLayout& layout)
-    : QWidget(nullptr, FlagsFor(layout.window.frame)), frame_(layout.window.frame), rows_(layout.controls) {
-    const WindowRow& window = layout.window;
+SkinWindow::SkinWindow(const layout::WindowLayout& design)
+    : QWidget(nullptr, FlagsFor(design.window.frame)), frame_(design.window.frame), design_(design) {
+    const layout::WindowRow& window = design.window;
     setWindowTitle(ToQString(window.title));
+    setObjectName(ToQString(window.name));
+    // WM_WINDOW_ROLE on X11: tells apart, from outside, windows that share a title.
+    setWindowRole(ToQString(window.name));
     // The others show the application's icon, the program icon.
-    if (window.icon == WindowIcon::About) setWindowIcon(assets::AboutIcon());
-    backgroundName_ = window.background;
+    if (window.icon == layout::WindowIcon::About) setWindowIcon(assets::AboutIcon());
     background_ = assets::SkinPixmap(ToQString(window.background), devicePixelRatioF());
     // setGeometry on a top-level places its client area.
     const QRect client = ToPixels(window.client);
     setGeometry(client);
     setFixedSize(client.size());
 
-    controls_.reserve(layout.controls.size());
-    for (const ControlRow& row : layout.controls) {
+    controls_.reserve(design.controls.size());
+    for (const ControlRow& row : design.controls) {
         QWidget* control = Build(row);
         control->setObjectName(ToQString(row.name));
         // Each control lies beneath the ones built before it.
         control->lower();
-        controls_.emplace_back(row.name, control);
+        controls_.push_back(control);
     }
 }
 
@@ -149,7 +156,7 @@ QWidget* SkinWindow::Build(const ControlRow& row) {
         case ControlKind::Picture: control = BuildPicture(row, this); break;
     }
     control->setGeometry(ToPixels(row.twips));
-    if (row.pointer == Pointer::Hotspot) {
+    if (row.pointer == layout::Pointer::Hotspot) {
         control->setCursor(assets::HotspotCursor());
     } else if (row.kind == ControlKind::Hotspot) {
         control->setCursor(Qt::ArrowCursor);
@@ -157,13 +164,14 @@ QWidget* SkinWindow::Build(const ControlRow& row) {
     return control;
 }
 
-void SkinWindow::ConnectHotspots(WindowServices services, const std::function<void(Click)>& onClick) {
-    for (const ControlRow& row : rows_) {
+void SkinWindow::ConnectHotspots(WindowServices services, const std::function<void(layout::Click)>& onClick) {
+    using layout::Click;
+    for (const ControlRow& row : design_.controls) {
         if (row.kind != ControlKind::Hotspot) continue;
         auto* hotspot = &ControlAs<HotspotLabel>(row.name);
         std::vector<QWidget*> lit;
-        for (const int picture : row.lights) {
-            if (picture != 0) lit.push_back(&ControlAs<SkinPicture>("Image" + std::to_string(picture)));
+        for (const std::string_view picture : row.lights) {
+            if (!picture.empty()) lit.push_back(&ControlAs<SkinPicture>(picture));
         }
         if (!lit.empty()) {
             connect(hotspot, &HotspotLabel::pointerMoved, this, [lit] {
@@ -204,10 +212,9 @@ void SkinWindow::ConnectHotspots(WindowServices services, const std::function<vo
 }
 
 QWidget& SkinWindow::Control(std::string_view name) const {
-    for (const auto& [rowName, control] : controls_) {
-        if (rowName == name) return *control;
-    }
-    throw std::logic_error("no control " + std::string(name) + " in this window");
+    const ControlRow* row = layout::FindControl(design_, name);
+    if (row == nullptr) throw std::logic_error("no control " + std::string(name) + " in this window");
+    return *controls_[std::size_t(row - design_.controls.data())];
 }
 
 void SkinWindow::ThrowWrongKind(std::string_view name) {
@@ -225,7 +232,7 @@ void SkinWindow::showEvent(QShowEvent* event) {
             if (QWindow* handle = windowHandle()) {
                 connect(handle, &QWindow::screenChanged, this, [this] { MatchPicturesToScreen(); });
             }
-            for (const auto& [name, control] : controls_) {
+            for (QWidget* control : controls_) {
                 if (auto* combo = qobject_cast<QComboBox*>(control)) FitListToEntries(*combo);
             }
         }
@@ -255,9 +262,9 @@ void SkinWindow::MatchPicturesToScreen() {
     // Runs in event handlers, where an exception must not reach Qt; the
     // pictures loaded already still draw, resampled.
     try {
-        QPixmap background = assets::SkinPixmap(ToQString(backgroundName_), ratio);
+        QPixmap background = assets::SkinPixmap(ToQString(design_.window.background), ratio);
         std::vector<std::pair<SkinPicture*, QPixmap>> pictures;
-        for (const ControlRow& row : rows_) {
+        for (const ControlRow& row : design_.controls) {
             if (row.kind != ControlKind::Picture) continue;
             pictures.emplace_back(&ControlAs<SkinPicture>(row.name),
                                   assets::SkinPixmap(ToQString(row.picture), ratio));
@@ -271,7 +278,7 @@ void SkinWindow::MatchPicturesToScreen() {
 }
 
 void SkinWindow::FinishAfterFirstPaint() {
-    for (const ControlRow& row : rows_) {
+    for (const ControlRow& row : design_.controls) {
         QWidget& control = Control(row.name);
         control.setAccessibleName(ToQString(row.accessibleName));
         control.setAccessibleDescription(ToQString(row.accessibleDescription));

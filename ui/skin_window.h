@@ -2,7 +2,6 @@
 
 #pragma once
 #include <functional>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -10,20 +9,21 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "ui/control_table.h"
+#include "layout/control_table.h"
 #include "ui/window_services.h"
 
 namespace gasdensity::ui {
 
 // A fixed-size top-level window painted by one background picture, with its
-// controls built from a layout table. Every control carries its table name
-// as objectName.
+// controls built from a layout table. The window and every control carry
+// their role name from the table as objectName.
 class SkinWindow : public QWidget {
 public:
-    explicit SkinWindow(const WindowLayout& layout);
+    explicit SkinWindow(const layout::WindowLayout& design);
 
-    // The control of that name. A name not in the layout, or a control of
-    // another kind, is a fault in the table: std::logic_error, in every build.
+    // The control of that role name or numbered name. A name not in the
+    // layout, or a control of another kind, is a fault in the table:
+    // std::logic_error, in every build.
     QWidget& Control(std::string_view name) const;
 
     // The background as drawn now, at the device pixel ratio of the window's screen.
@@ -44,7 +44,7 @@ protected:
     // Connects every hotspot as its row says: the pictures a move over it
     // lights, the drag, the web links and the end of the program. Clicks
     // that belong to the window itself (compute, about, enter) go to onClick.
-    void ConnectHotspots(WindowServices services, const std::function<void(Click)>& onClick);
+    void ConnectHotspots(WindowServices services, const std::function<void(layout::Click)>& onClick);
 
     // The part that must stay reachable when the window is larger than the
     // screen; by default its top edge.
@@ -56,7 +56,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* Build(const ControlRow& row);
+    QWidget* Build(const layout::ControlRow& row);
     [[noreturn]] static void ThrowWrongKind(std::string_view name);
     void PlaceOnScreen();
     // Loads the pictures again when the window's screen has another device
@@ -69,15 +69,14 @@ private:
     // first paint would run before its map request reaches the X server.
     void FinishAfterFirstPaint();
 
-    Frame frame_;
-    std::span<const ControlRow> rows_;
-    std::string_view backgroundName_;
+    layout::Frame frame_;
+    const layout::WindowLayout& design_;
     QPixmap background_;
     QRect reachable_;
     bool shownOnce_ = false;
     bool painted_ = false;
     std::function<void()> afterFirstPaint_;
-    std::vector<std::pair<std::string_view, QWidget*>> controls_;
+    std::vector<QWidget*> controls_;  // one for each row of design_.controls
 };
 
 }  // namespace gasdensity::ui

@@ -8,10 +8,10 @@
 
 #include "assets/skin.h"
 
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
+#include "ui/about_window.h"
+#include "ui/main_window.h"
 #include "ui/program_font.h"
+#include "ui/welcome_window.h"
 
 namespace gasdensity::ui {
 
@@ -22,7 +22,7 @@ WindowFlow::~WindowFlow() = default;
 // Tool windows are shown without the keyboard on Windows: ask for it, so the
 // user can type at once.
 void WindowFlow::Start() {
-    Form3& welcome = WelcomeWindow();
+    WelcomeWindow& welcome = Welcome();
     // The program icon (the application's, for the reports too) is not
     // needed to show the first window. It runs in an event handler, where an
     // exception must not reach Qt.
@@ -41,10 +41,10 @@ void WindowFlow::Start() {
 // These run in event handlers, where an exception must not reach Qt.
 void WindowFlow::EnterMainWindow() {
     try {
-        Form1& main = MainWindow();
+        MainWindow& main = Main();
         main.show();
         main.activateWindow();
-        WelcomeWindow().hide();
+        Welcome().hide();
     } catch (const std::exception& error) {
         services_.report.Report(WindowFailureMessage(error), welcome_.get());
         services_.desktop.EndProgram(1);
@@ -53,32 +53,33 @@ void WindowFlow::EnterMainWindow() {
 
 void WindowFlow::ShowAboutWindow() {
     try {
-        AboutWindow().show();
+        About().show();
     } catch (const std::exception& error) {
         services_.report.Report(WindowFailureMessage(error), main_.get());
     }
 }
 
-Form3& WindowFlow::WelcomeWindow() {
+WelcomeWindow& WindowFlow::Welcome() {
     if (welcome_ == nullptr) {
-        welcome_ = std::make_unique<Form3>(services_);
-        QObject::connect(welcome_.get(), &Form3::enterRequested, welcome_.get(),
+        welcome_ = std::make_unique<WelcomeWindow>(services_);
+        QObject::connect(welcome_.get(), &WelcomeWindow::enterRequested, welcome_.get(),
                          [this] { EnterMainWindow(); });
     }
     return *welcome_;
 }
 
-Form1& WindowFlow::MainWindow() {
+MainWindow& WindowFlow::Main() {
     if (main_ == nullptr) {
         UseProgramFont();
-        main_ = std::make_unique<Form1>(services_);
-        QObject::connect(main_.get(), &Form1::aboutRequested, main_.get(), [this] { ShowAboutWindow(); });
+        main_ = std::make_unique<MainWindow>(services_);
+        QObject::connect(main_.get(), &MainWindow::aboutRequested, main_.get(),
+                         [this] { ShowAboutWindow(); });
     }
     return *main_;
 }
 
-Form2& WindowFlow::AboutWindow() {
-    if (about_ == nullptr) about_ = std::make_unique<Form2>(services_);
+AboutWindow& WindowFlow::About() {
+    if (about_ == nullptr) about_ = std::make_unique<AboutWindow>(services_);
     return *about_;
 }
 

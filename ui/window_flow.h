@@ -10,9 +10,9 @@
 
 namespace gasdensity::ui {
 
-class Form1;
-class Form2;
-class Form3;
+class MainWindow;
+class AboutWindow;
+class WelcomeWindow;
 
 class WindowFlow {
 public:
@@ -30,17 +30,17 @@ public:
     void EnterMainWindow();
     void ShowAboutWindow();
 
-    Form3& WelcomeWindow();
-    Form1& MainWindow();
-    Form2& AboutWindow();
+    WelcomeWindow& Welcome();
+    MainWindow& Main();
+    AboutWindow& About();
     bool HasMainWindow() const { return main_ != nullptr; }
     bool HasAboutWindow() const { return about_ != nullptr; }
 
 private:
     WindowServices services_;
-    std::unique_ptr<Form3> welcome_;
-    std::unique_ptr<Form1> main_;
-    std::unique_ptr<Form2> about_;
+    std::unique_ptr<WelcomeWindow> welcome_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<AboutWindow> about_;
 };
 
 }  // namespace gasdensity::ui

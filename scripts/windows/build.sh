@@ -38,5 +38,6 @@ cmake --build build-windows -j "$jobs"
 # The window tests need a screen even under Wine.
 xvfb-run -a ctest --test-dir build-windows --output-on-failure -j "$jobs"
 (cd build-windows && cpack -G NSIS)
-"$here/installer-test.sh" build-windows/gasdensity-*-win64.exe build-windows/screenshots-installed
+"$here/installer-test.sh" build-windows/gasdensity-*-win64.exe build-windows/layout/places.sh \
+  build-windows/screenshots-installed
 ls -l build-windows/gasdensity-*-win64.exe build-windows/gasdensity-gui.exe build-windows/cli/gasdensity.exe

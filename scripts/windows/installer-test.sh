@@ -3,11 +3,12 @@
 # Installs the Windows installer silently into a fresh Wine prefix (a clean
 # "machine"), checks what it installed, drives the installed program through
 # smoke-test.sh, then uninstalls silently and checks that nothing is left.
-#   installer-test.sh <gasdensity-*-win64.exe> [screenshot folder]
+#   installer-test.sh <gasdensity-*-win64.exe> <places.sh> [screenshot folder]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 installer=$(realpath "$1")
-shots=${2:-}
+places=$(realpath "$2")
+shots=${3:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 WINEPREFIX=$(mktemp -d)
@@ -37,7 +38,7 @@ done
 out=$("${wine[@]}" "$dir/bin/gasdensity.exe" 氮 -196.4 | tr -d '\r')
 [ "$out" = 0.811 ] || fail "installed gasdensity.exe printed '$out'"
 echo "installed gasdensity.exe 氮 -196.4 -> $out"
-"$here/smoke-test.sh" "$dir/bin/gasdensity-gui.exe" ${shots:+"$shots"}
+"$here/smoke-test.sh" "$dir/bin/gasdensity-gui.exe" "$places" ${shots:+"$shots"}
 
 "${wine[@]}" "$dir/Uninstall.exe" /S
 # The uninstaller copies itself away and runs from there: wait for it.

@@ -4,8 +4,10 @@
 # welcome window, enter, a failure report for the empty name, "氮" at the
 # default -196.4, the about window, a drag by the title strip, and the exit
 # mark. Reads the result back by comparing the result field with a reference
-# picture taken under Wine, so no font or OCR is involved.
-#   smoke-test.sh <gasdensity-gui.exe> [screenshot folder]
+# picture taken under Wine, so no font or OCR is involved. Windows and
+# controls are where the layout tables put them: places.sh, written by the
+# build into its layout/ folder.
+#   smoke-test.sh <gasdensity-gui.exe> <places.sh> [screenshot folder]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -23,7 +25,9 @@ fi
 shift
 xdpyinfo >/dev/null 2>&1 || exit 75
 exe=$1
-shots=${2:-$(mktemp -d)}
+# shellcheck source=/dev/null
+. "$2"
+shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
 case "$exe" in
   *.exe) reference="$root/tests/windows/result-0.811-wine.png" ;;
@@ -52,6 +56,19 @@ shot() { import -window root -crop "$2" +repage "$shots/$1.png"; }
 
 click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1}"; }
 
+# The places this script uses, in the windows' client areas.
+size_of() { local _l _t w h; read -r _l _t w h <<<"$1"; echo "${w}x$h"; }
+welcome_size=$(size_of "$welcome_client")
+main_size=$(size_of "$main_client")
+read -r enter_x enter_y <<<"$welcome_enterButton_centre"
+read -r compute_x compute_y <<<"$main_computeButton_centre"
+read -r about_x about_y <<<"$main_aboutButton_centre"
+read -r exit_x exit_y <<<"$main_exitButton_centre"
+read -r drag_x drag_y <<<"$main_dragStrip_centre"
+read -r list_left list_top list_width list_height <<<"$main_substanceList"
+read -r density_left density_top density_width density_height <<<"$main_density"
+list_y=$((list_top + list_height / 2))
+
 # A Linux build of the program runs directly, which checks this script itself.
 case "$exe" in
   *.exe)
@@ -64,37 +81,38 @@ esac
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-# Welcome window, 498 x 608; its enter emblem is at (216, 456, 65 x 57).
-read -r _ wx wy < <(wait_for_window 498x608) || fail "no welcome window"
+# Welcome window, then its enter emblem.
+read -r _ wx wy < <(wait_for_window "$welcome_size") || fail "no welcome window"
 sleep 2
-shot welcome "498x608+$wx+$wy"
-click $((wx + 248)) $((wy + 484)) 2
+shot welcome "$welcome_size+$wx+$wy"
+click $((wx + enter_x)) $((wy + enter_y)) 2
 
-# Main window, 316 x 443.
-read -r _ mx my < <(wait_for_window 316x443) || fail "no main window"
+# Main window. The reference pictures are cut from one row above the density.
+read -r _ mx my < <(wait_for_window "$main_size") || fail "no main window"
 sleep 1
-shot main "316x443+$mx+$my"
-result_box="145x33+$((mx + 88))+$((my + 338))"
+shot main "$main_size+$mx+$my"
+result_box="${density_width}x$density_height+$((mx + density_left))+$((my + density_top - 1))"
 import -window root -crop "$result_box" +repage "$shots/result-before.png"
 
 # The name is empty at start: the compute button reports a division by zero
 # in a modal box, which Return closes (while it is open, nothing below works).
-click $((mx + 152)) $((my + 408)) 2
+click $((mx + compute_x)) $((my + compute_y)) 2
 shot failure-report-screen "1280x1024+0+0"
 xdotool key Return
 sleep 1
 
 # Pick the first name of the list ("氮"): click into the field, arrow down.
-click $((mx + 60)) $((my + 162))
+click $((mx + list_left + list_width / 3)) $((my + list_y))
 xdotool key Down
 sleep 1
-# The open list, for the screenshots; Escape closes it and keeps the pick.
-click $((mx + 136)) $((my + 162)) 1.5
+# The open list (its button at the field's right end), for the screenshots;
+# Escape closes it and keeps the pick.
+click $((mx + list_left + list_width - 9)) $((my + list_y)) 1.5
 shot list-screen "1280x1024+0+0"
 xdotool key Escape
 sleep 1
-click $((mx + 152)) $((my + 408)) 2
-shot computed "316x443+$mx+$my"
+click $((mx + compute_x)) $((my + compute_y)) 2
+shot computed "$main_size+$mx+$my"
 import -window root -crop "$result_box" +repage "$shots/result.png"
 
 if [ -n "${GASDENSITY_MAKE_REFERENCE:-}" ]; then
@@ -110,17 +128,18 @@ echo "main window shows 0.811 for 氮 at -196.4"
 # from the about window (which opens to the right and would cover the exit
 # mark), at a hand's pace: under Wine a press, move and release within a few
 # milliseconds leave the system move loop waiting for one more click.
-click $((mx + 288)) $((my + 416)) 2
+click $((mx + about_x)) $((my + about_y)) 2
 shot about-screen "1280x1024+0+0"
-xdotool mousemove $((mx + 100)) $((my + 16)) mousedown 1 sleep 0.3 \
-  mousemove $((mx + 70)) $((my + 46)) sleep 0.3 mousemove $((mx + 40)) $((my + 76)) sleep 0.3 mouseup 1
+xdotool mousemove $((mx + drag_x)) $((my + drag_y)) mousedown 1 sleep 0.3 \
+  mousemove $((mx + drag_x - 30)) $((my + drag_y + 30)) sleep 0.3 \
+  mousemove $((mx + drag_x - 60)) $((my + drag_y + 60)) sleep 0.3 mouseup 1
 sleep 1
-read -r _ mx my < <(window_of_size 316x443) || fail "main window gone after the drag"
+read -r _ mx my < <(window_of_size "$main_size") || fail "main window gone after the drag"
 shot dragged-screen "1280x1024+0+0"
 
-# The exit mark at (288, 8, 17 x 17) ends the program with one click; under
-# Wine the windows stay on screen until the process is gone (1-4 s).
-click $((mx + 296)) $((my + 16)) 0
+# The exit mark ends the program with one click; under Wine the windows stay
+# on screen until the process is gone (1-4 s).
+click $((mx + exit_x)) $((my + exit_y)) 0
 for _ in $(seq 1 20); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.5

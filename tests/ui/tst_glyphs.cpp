@@ -22,7 +22,7 @@
 #include "core/density.h"
 #include "offscreen_test_main.h"
 #include "ui/failure_report.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_flow.h"
 #include "window_fixture.h"
@@ -47,7 +47,7 @@ private slots:
     void openListShowsLongestNameWhole();
 
 private:
-    gasdensity::ui::Form1& EnterMainWindow();
+    gasdensity::ui::MainWindow& EnterMainWindow();
 
     std::unique_ptr<gasdensity::test::UiFixture> fixture_;
     std::unique_ptr<gasdensity::ui::WindowFlow> flow_;
@@ -107,10 +107,10 @@ void GlyphTest::cleanup() {
     fixture_.reset();
 }
 
-gasdensity::ui::Form1& GlyphTest::EnterMainWindow() {
+gasdensity::ui::MainWindow& GlyphTest::EnterMainWindow() {
     flow_->Start();
     flow_->EnterMainWindow();
-    return flow_->MainWindow();
+    return flow_->Main();
 }
 
 // clang-format off
@@ -195,9 +195,9 @@ void GlyphTest::typedCharactersDrawn() {
     if (typed.isEmpty()) QSKIP("this Qt has no GB 2312 decoder");
     QCOMPARE(typed.toUcs4().size(), count);
 
-    gasdensity::ui::Form1& form = EnterMainWindow();
+    gasdensity::ui::MainWindow& form = EnterMainWindow();
     QString missing;
-    for (QLineEdit* field : {form.Combo1().lineEdit(), &form.Text1()}) {
+    for (QLineEdit* field : {form.SubstanceList().lineEdit(), &form.TemperatureField()}) {
         for (const char32_t ch : typed.toUcs4()) {
             const QString text = QString::fromUcs4(&ch, 1);
             if (!DrawOne(field->font(), text).drawn && !missing.contains(text)) missing += text;
@@ -215,13 +215,13 @@ void GlyphTest::systemFontsDrawWhatTheBundledLacks() {
         QSKIP("no system CJK font on this machine");
     }
 
-    const Drawn drawn = DrawOne(EnterMainWindow().Combo1().font(), rare);
+    const Drawn drawn = DrawOne(EnterMainWindow().SubstanceList().font(), rare);
     QVERIFY(drawn.drawn);
     QVERIFY(drawn.family != gasdensity::assets::CjkFontFamily());
 }
 
 void GlyphTest::openListShowsLongestNameWhole() {
-    QComboBox& list = EnterMainWindow().Combo1();
+    QComboBox& list = EnterMainWindow().SubstanceList();
     QVERIFY(list.findText(QStringLiteral("1，2，2-三氟-1，1，2-三氯乙烷")) >= 0);
     list.showPopup();
     QAbstractItemView* view = list.view();

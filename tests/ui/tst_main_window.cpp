@@ -17,10 +17,10 @@
 #include "assets/skin.h"
 #include "branding.h"
 #include "core/catalogue.h"
+#include "layout/control_table.h"
 #include "offscreen_test_main.h"
-#include "ui/control_table.h"
-#include "ui/form1.h"
 #include "ui/hotspot_label.h"
+#include "ui/main_window.h"
 #include "ui/skin_picture.h"
 #include "window_fixture.h"
 
@@ -31,7 +31,7 @@ using gasdensity::test::PressAt;
 using gasdensity::test::ReleaseAt;
 using gasdensity::test::Spoken;
 using gasdensity::test::TypeText;
-using gasdensity::ui::Form1;
+using gasdensity::ui::MainWindow;
 using gasdensity::ui::ReportKind;
 
 namespace {
@@ -61,19 +61,21 @@ QStringList LightingHotspots() {
     return names << QStringLiteral("退出程序") << QStringLiteral("关于作者") << kCompute;
 }
 
-QStringList ShownImages(const Form1& form) {
+QStringList ShownImages(const MainWindow& form) {
     QStringList shown;
-    for (int n = 1; n <= 16; ++n) {
-        if (form.Image(n).isVisible()) shown << form.Image(n).objectName();
+    for (const gasdensity::ui::SkinPicture* picture : form.Highlights()) {
+        if (picture->isVisible()) shown << picture->objectName();
     }
     return shown;
 }
 
+bool Shown(const MainWindow& form, const char* picture) { return form.Control(picture).isVisible(); }
+
 // Records the order in which pictures appear.
 class ShowRecorder final : public QObject {
 public:
-    explicit ShowRecorder(const Form1& form) {
-        for (int n = 1; n <= 16; ++n) form.Image(n).installEventFilter(this);
+    explicit ShowRecorder(const MainWindow& form) {
+        for (gasdensity::ui::SkinPicture* picture : form.Highlights()) picture->installEventFilter(this);
     }
     QStringList order;
 
@@ -115,6 +117,7 @@ private slots:
     void controlsFollowLayoutTable_data();
     void controlsFollowLayoutTable();
     void unknownOrWrongControlIsAnError();
+    void rowsFoundByEitherName();
     void screenReaderPressesHotspotAsAButton();
     void stackingPutsFieldsAndHotspotsOnTop();
     void tabMovesBetweenTheTwoFieldsOnly();
@@ -141,12 +144,12 @@ private:
     void Compute(const QString& name, const QString& temperature);
 
     std::unique_ptr<gasdensity::test::UiFixture> fixture_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void MainWindowTest::init() {
     fixture_ = std::make_unique<gasdensity::test::UiFixture>();
-    form_ = std::make_unique<Form1>(fixture_->services());
+    form_ = std::make_unique<MainWindow>(fixture_->services());
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     gasdensity::test::ParkPointerOutside(*form_);
@@ -158,25 +161,26 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::Compute(const QString& name, const QString& temperature) {
-    form_->Combo1().setEditText(name);
-    form_->Text1().setText(temperature);
+    form_->SubstanceList().setEditText(name);
+    form_->TemperatureField().setText(temperature);
     const QPoint compute = CentreOf(Spoken(*form_, kCompute));
     MoveTo(*form_, compute);
     ClickAt(*form_, compute);
 }
 
 void MainWindowTest::startsEmptyWithFocusInList() {
-    const Form1& form = *form_;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(form.geometry(), QRect(477, 140, 316, 443));
+    const MainWindow& form = *form_;
+    QCOMPARE(form.windowTitle(), QString::fromUtf8(gasdensity::branding::kProgramTitle));
+    QCOMPARE(form.windowRole(), QStringLiteral("main"));
+    QCOMPARE(form.geometry(), gasdensity::test::DesignedPlace(gasdensity::layout::MainLayout()));
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form.windowType(), Qt::Tool);  // no taskbar button
 
     QVERIFY(ShownImages(form).isEmpty());
     for (const QString& label : {kLow, kHigh, kDensity}) QCOMPARE(TextOf(form, label), QString());
-    QCOMPARE(form.Text1().text(), QStringLiteral("-196.4"));
+    QCOMPARE(form.TemperatureField().text(), QStringLiteral("-196.4"));
 
-    const QComboBox& list = form.Combo1();
+    const QComboBox& list = form.SubstanceList();
     QVERIFY(list.isEditable());
     QCOMPARE(list.currentText(), QString());
     QCOMPARE(list.currentIndex(), -1);
@@ -195,8 +199,8 @@ void MainWindowTest::startsEmptyWithFocusInList() {
 void MainWindowTest::twipsRoundToNearestPixel_data() {
     QTest::addColumn<int>("twips");
     QTest::addColumn<int>("pixels");
-    // Fractional places of the design: Image1's top, Image8's left, Label1's
-    // top, Image15's top, Image10's top.
+    // Fractional places of the design: link1Enlarged's top, link2Highlight's
+    // left, rangeLow's top, computeHighlight's top, link4Highlight's top.
     QTest::newRow("47.5 px") << 713 << 48;
     QTest::newRow("186.7 px") << 2800 << 187;
     QTest::newRow("243.3 px") << 3650 << 243;
@@ -208,13 +212,13 @@ void MainWindowTest::twipsRoundToNearestPixel_data() {
 void MainWindowTest::twipsRoundToNearestPixel() {
     QFETCH(int, twips);
     QFETCH(int, pixels);
-    QCOMPARE(gasdensity::ui::TwipsToPixels(twips), pixels);
+    QCOMPARE(gasdensity::layout::TwipsToPixels(twips), pixels);
 }
 
 // clang-format off
 void MainWindowTest::controlsFollowLayoutTable_data() {
     QTest::addColumn<int>("row");
-    const auto controls = gasdensity::ui::Form1Layout().controls;
+    const auto controls = gasdensity::layout::MainLayout().controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         QTest::newRow(controls[i].name.data()) << int(i);
     }
@@ -226,19 +230,20 @@ void MainWindowTest::controlsFollowLayoutTable_data() {
 // by a Chinese name and a description that has the English too.
 void MainWindowTest::controlsFollowLayoutTable() {
     QFETCH(int, row);
-    const gasdensity::ui::ControlRow& design = gasdensity::ui::Form1Layout().controls[std::size_t(row)];
+    const gasdensity::layout::ControlRow& design =
+        gasdensity::layout::MainLayout().controls[std::size_t(row)];
     const QString name = QString::fromLatin1(design.name.data(), qsizetype(design.name.size()));
 
     const auto* control = form_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control != nullptr);
-    QCOMPARE(control->geometry(), gasdensity::ui::ToPixels(design.twips));
+    QCOMPARE(control->geometry(), gasdensity::layout::ToPixels(design.twips));
     if (const auto* picture = dynamic_cast<const gasdensity::ui::SkinPicture*>(control)) {
         QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), control->size());
         return;
     }
-    using gasdensity::ui::ControlKind;
+    using gasdensity::layout::ControlKind;
     if (design.kind == ControlKind::Hotspot || design.kind == ControlKind::ResultLabel) {
-        const Qt::CursorShape expected = design.pointer == gasdensity::ui::Pointer::Hotspot
+        const Qt::CursorShape expected = design.pointer == gasdensity::layout::Pointer::Hotspot
                                              ? gasdensity::assets::HotspotCursor().shape()
                                              : Qt::ArrowCursor;
         QCOMPARE(control->cursor().shape(), expected);
@@ -254,7 +259,7 @@ void MainWindowTest::controlsFollowLayoutTable() {
 }
 
 void MainWindowTest::screenReaderPressesHotspotAsAButton() {
-    form_->Combo1().setCurrentIndex(0);
+    form_->SubstanceList().setCurrentIndex(0);
     QAccessibleInterface* compute = QAccessible::queryAccessibleInterface(&Spoken(*form_, kCompute));
     QCOMPARE(compute->role(), QAccessible::Button);
     QVERIFY(compute->actionInterface() != nullptr);
@@ -264,12 +269,28 @@ void MainWindowTest::screenReaderPressesHotspotAsAButton() {
 
 // A fault in a layout table stops the program in release builds too.
 void MainWindowTest::unknownOrWrongControlIsAnError() {
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->ControlAs<QLineEdit>("substanceList"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->ControlAs<QLineEdit>("Combo1"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->Control("Label14"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->Control("link7"));
+}
+
+// Every row is found by its role name and by its numbered name, and the
+// lights column names pictures of the same window.
+void MainWindowTest::rowsFoundByEitherName() {
+    for (const gasdensity::layout::ControlRow& row : gasdensity::layout::MainLayout().controls) {
+        const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
+        QCOMPARE(&form_->Control(row.numberedName), &form_->Control(row.name));
+        QCOMPARE(form_->Control(row.numberedName).objectName(), name);
+        for (const std::string_view lit : row.lights) {
+            if (!lit.empty()) QVERIFY(dynamic_cast<gasdensity::ui::SkinPicture*>(&form_->Control(lit)));
+        }
+    }
 }
 
 void MainWindowTest::stackingPutsFieldsAndHotspotsOnTop() {
     // Also the creation order: each control lies beneath those made before it.
+    // In the traced names, as the design numbers them.
     const QStringList topToBottom = {
         "Text1",   "Combo1",  "Label13", "Label12", "Image16", "Image15", "Label5", "Label11",
         "Label10", "Label9",  "Label8",  "Label7",  "Label6",  "Label4",  "Label3", "Label2",
@@ -277,16 +298,21 @@ void MainWindowTest::stackingPutsFieldsAndHotspotsOnTop() {
         "Image7",  "Image6",  "Image5",  "Image4",  "Image3",  "Image2",  "Image1"};
     QStringList actual;
     const auto children = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (const QWidget* child : children) actual.prepend(child->objectName());  // bottom first
+    for (const QWidget* child : children) {  // bottom first
+        const auto* row = gasdensity::layout::FindControl(gasdensity::layout::MainLayout(),
+                                                          child->objectName().toStdString());
+        QVERIFY(row != nullptr);
+        actual.prepend(QString::fromLatin1(row->numberedName.data(), qsizetype(row->numberedName.size())));
+    }
     QCOMPARE(actual, topToBottom);
 }
 
 void MainWindowTest::tabMovesBetweenTheTwoFieldsOnly() {
-    QVERIFY(form_->Combo1().hasFocus());
+    QVERIFY(form_->SubstanceList().hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(form_->Text1().hasFocus());
+    QVERIFY(form_->TemperatureField().hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(form_->Combo1().hasFocus());
+    QVERIFY(form_->SubstanceList().hasFocus());
 }
 
 // clang-format off
@@ -313,7 +339,7 @@ void MainWindowTest::listOpensOnPickedEntryOnly() {
     QFETCH(int, picked);
     QFETCH(bool, listOpen);
 
-    QComboBox& list = form_->Combo1();
+    QComboBox& list = form_->SubstanceList();
     if (pick >= 0) list.setCurrentIndex(pick);
     ClickAt(*form_, QPoint(138, 162));  // the list's button
     QAbstractItemView* view = list.view();
@@ -331,12 +357,12 @@ void MainWindowTest::listOpensOnPickedEntryOnly() {
 }
 
 void MainWindowTest::typedNameStaysAsTypedAndEnterComputesNothing() {
-    TypeText(*form_->Combo1().lineEdit(), QStringLiteral("N-丁烷"));
-    QTest::keyClick(form_->Combo1().lineEdit(), Qt::Key_Return);
-    QTest::keyClick(&form_->Text1(), Qt::Key_Return);
+    TypeText(*form_->SubstanceList().lineEdit(), QStringLiteral("N-丁烷"));
+    QTest::keyClick(form_->SubstanceList().lineEdit(), Qt::Key_Return);
+    QTest::keyClick(&form_->TemperatureField(), Qt::Key_Return);
 
-    QCOMPARE(form_->Combo1().currentText(), QStringLiteral("N-丁烷"));
-    QCOMPARE(form_->Combo1().currentIndex(), -1);
+    QCOMPARE(form_->SubstanceList().currentText(), QStringLiteral("N-丁烷"));
+    QCOMPARE(form_->SubstanceList().currentIndex(), -1);
     QCOMPARE(TextOf(*form_, kDensity), QString());
     QVERIFY(ShownImages(*form_).isEmpty());
     QVERIFY(fixture_->reports.empty());
@@ -347,16 +373,15 @@ void MainWindowTest::hoverLightsPicturesInOrder_data() {
     QTest::addColumn<QString>("hotspot");
     QTest::addColumn<QStringList>("lit");
 
-    QTest::newRow("Label4 link 1") << Link(1) << QStringList{"Image1", "Image7"};
-    QTest::newRow("Label5 link 2") << Link(2) << QStringList{"Image2", "Image8"};
-    QTest::newRow("Label6 link 3") << Link(3) << QStringList{"Image3", "Image9"};
-    QTest::newRow("Label7 link 4") << Link(4) << QStringList{"Image4", "Image10"};
-    QTest::newRow("Label8 link 5") << Link(5) << QStringList{"Image5", "Image11"};
-    QTest::newRow("Label9 link 6") << Link(6) << QStringList{"Image6", "Image12"};
-    QTest::newRow("Label10 exit") << "退出程序" << QStringList{"Image13"};
-    QTest::newRow("Label11 about") << "关于作者" << QStringList{"Image14"};
-    QTest::newRow("Label12 compute") << kCompute << QStringList{"Image15"};
-    QTest::newRow("Label13 title strip") << kDrag << QStringList{};
+    for (int link = 1; link <= 6; ++link) {
+        QTest::addRow("link%d", link) << Link(link)
+                                      << QStringList{QStringLiteral("link%1Enlarged").arg(link),
+                                                     QStringLiteral("link%1Highlight").arg(link)};
+    }
+    QTest::newRow("exitButton") << "退出程序" << QStringList{"exitHighlight"};
+    QTest::newRow("aboutButton") << "关于作者" << QStringList{"aboutHighlight"};
+    QTest::newRow("computeButton") << kCompute << QStringList{"computeHighlight"};
+    QTest::newRow("dragStrip") << kDrag << QStringList{};
 }
 // clang-format on
 
@@ -411,9 +436,9 @@ void MainWindowTest::backgroundMoveClearsAndShowsRange() {
     QCOMPARE(ShownImages(*form_).size(), 16);
 
     if (pick >= 0) {
-        form_->Combo1().setCurrentIndex(pick);
+        form_->SubstanceList().setCurrentIndex(pick);
     } else {
-        form_->Combo1().setEditText(typed);
+        form_->SubstanceList().setEditText(typed);
     }
     // Picking alone changes no text.
     QCOMPARE(TextOf(*form_, kLow), QString());
@@ -426,7 +451,7 @@ void MainWindowTest::backgroundMoveClearsAndShowsRange() {
 }
 
 void MainWindowTest::repeatedBackgroundMovesRepaintNothing() {
-    form_->Combo1().setCurrentIndex(0);
+    form_->SubstanceList().setCurrentIndex(0);
     MoveTo(*form_, kBackground);
     QCOMPARE(TextOf(*form_, kLow), QStringLiteral("-210"));
     QCoreApplication::processEvents();
@@ -441,30 +466,30 @@ void MainWindowTest::repeatedBackgroundMovesRepaintNothing() {
 void MainWindowTest::movesOverControlsChangeNothing_data() {
     QTest::addColumn<QPoint>("point");
 
-    QTest::newRow("Label1") << QPoint(97, 255);
-    QTest::newRow("Label2") << QPoint(224, 252);
-    QTest::newRow("Label3") << QPoint(160, 355);
-    QTest::newRow("Label13") << QPoint(100, 16);
-    QTest::newRow("Text1") << QPoint(230, 162);
-    QTest::newRow("Combo1 field") << QPoint(40, 162);
-    QTest::newRow("Combo1 button") << QPoint(138, 162);
-    QTest::newRow("Image15 beside Label12") << QPoint(190, 400);
-    QTest::newRow("Image1 in the logo frame") << QPoint(40, 70);
+    QTest::newRow("rangeLow") << QPoint(97, 255);
+    QTest::newRow("rangeHigh") << QPoint(224, 252);
+    QTest::newRow("density") << QPoint(160, 355);
+    QTest::newRow("dragStrip") << QPoint(100, 16);
+    QTest::newRow("temperatureField") << QPoint(230, 162);
+    QTest::newRow("substanceList field") << QPoint(40, 162);
+    QTest::newRow("substanceList button") << QPoint(138, 162);
+    QTest::newRow("computeHighlight beside computeButton") << QPoint(190, 400);
+    QTest::newRow("link1Enlarged in the logo frame") << QPoint(40, 70);
 }
 // clang-format on
 
 void MainWindowTest::movesOverControlsChangeNothing() {
     QFETCH(QPoint, point);
 
-    form_->Combo1().setCurrentIndex(0);
+    form_->SubstanceList().setCurrentIndex(0);
     MoveTo(*form_, kBackground);
     QCOMPARE(TextOf(*form_, kLow), QStringLiteral("-210"));
     // A background move now would change both texts and clear the pictures.
-    form_->Combo1().setCurrentIndex(1);
+    form_->SubstanceList().setCurrentIndex(1);
     MoveTo(*form_, CentreOf(Spoken(*form_, Link(1))));
     MoveTo(*form_, CentreOf(Spoken(*form_, kCompute)));
     const QStringList lit = ShownImages(*form_);
-    QCOMPARE(lit, (QStringList{"Image1", "Image7", "Image15"}));
+    QCOMPARE(lit, (QStringList{"computeHighlight", "link1Highlight", "link1Enlarged"}));
 
     MoveTo(*form_, point);
     MoveTo(*form_, point + QPoint(1, 0));
@@ -478,7 +503,7 @@ void MainWindowTest::movesOverControlsChangeNothing() {
 void MainWindowTest::computeShowsDensityOrReportsFailure_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("temperature");
-    QTest::addColumn<QString>("shown");  // Label3 afterwards
+    QTest::addColumn<QString>("shown");  // density afterwards
     QTest::addColumn<int>("kind");       // -1: no report
     QTest::addColumn<QString>("advice");  // part of the report's advice
 
@@ -526,15 +551,15 @@ void MainWindowTest::computeShowsDensityOrReportsFailure() {
     Compute(QStringLiteral("氮"), QStringLiteral("-210"));
     QCOMPARE(TextOf(*form_, kDensity), QStringLiteral("0.870"));
     MoveTo(*form_, kBackground);  // hides the pressed button again
-    QVERIFY(!form_->Image(16).isVisible());
+    QVERIFY(!Shown(*form_, "computePressed"));
 
     bool pressedShownAtReport = false;
-    fixture_->onReport = [&] { pressedShownAtReport = form_->Image(16).isVisible(); };
+    fixture_->onReport = [&] { pressedShownAtReport = Shown(*form_, "computePressed"); };
     Compute(name, temperature);
 
     QCOMPARE(TextOf(*form_, kDensity), shown);
-    QVERIFY(form_->Image(16).isVisible());
-    QVERIFY(form_->Image(15).isVisible());
+    QVERIFY(Shown(*form_, "computePressed"));
+    QVERIFY(Shown(*form_, "computeHighlight"));
     if (kind < 0) {
         QVERIFY(fixture_->reports.empty());
         return;
@@ -546,8 +571,8 @@ void MainWindowTest::computeShowsDensityOrReportsFailure() {
     QCOMPARE(report.near, form_.get());
     QVERIFY(pressedShownAtReport);
     // The inputs stay as they were for the user to correct.
-    QCOMPARE(form_->Combo1().currentText(), name);
-    QCOMPARE(form_->Text1().text(), temperature);
+    QCOMPARE(form_->SubstanceList().currentText(), name);
+    QCOMPARE(form_->TemperatureField().text(), temperature);
 }
 
 // clang-format off
@@ -555,7 +580,7 @@ void MainWindowTest::linksOpenTheirAddresses_data() {
     QTest::addColumn<QString>("hotspot");
     QTest::addColumn<QString>("address");
     for (int link = 1; link <= 6; ++link) {
-        QTest::addRow("Label%d link %d", link + 3, link)
+        QTest::addRow("link%d", link)
             << Link(link) << QString::fromUtf8(gasdensity::branding::kLinkAddresses[link - 1]);
     }
 }
@@ -583,7 +608,7 @@ void MainWindowTest::refusedLinkIsReported() {
     const auto& message = fixture_->reports.front().message;
     QCOMPARE(message.kind, ReportKind::PlatformCall);
     QVERIFY(message.advice.contains(QString::fromUtf8(gasdensity::branding::kLinkAddresses[1])));
-    QCOMPARE(ShownImages(*form_), (QStringList{"Image2", "Image8"}));
+    QCOMPARE(ShownImages(*form_), (QStringList{"link2Highlight", "link2Enlarged"}));
 }
 
 // clang-format off

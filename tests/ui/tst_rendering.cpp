@@ -11,15 +11,15 @@
 
 #include "assets/skin.h"
 #include "offscreen_test_main.h"
-#include "ui/form1.h"
 #include "ui/hotspot_label.h"
+#include "ui/main_window.h"
 #include "window_fixture.h"
 
 using gasdensity::test::CentreOf;
 using gasdensity::test::ClickAt;
 using gasdensity::test::MoveTo;
 using gasdensity::test::Spoken;
-using gasdensity::ui::Form1;
+using gasdensity::ui::MainWindow;
 
 namespace {
 
@@ -42,12 +42,12 @@ private slots:
 
 private:
     std::unique_ptr<gasdensity::test::UiFixture> fixture_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void RenderingTest::init() {
     fixture_ = std::make_unique<gasdensity::test::UiFixture>();
-    form_ = std::make_unique<Form1>(fixture_->services());
+    form_ = std::make_unique<MainWindow>(fixture_->services());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     gasdensity::test::ParkPointerOutside(*form_);
@@ -98,7 +98,7 @@ void RenderingTest::showsPicturesOverBackground() {
         MoveTo(*form_, hotspot("网站链接 1"));
         MoveTo(*form_, hotspot("网站链接 2"));
     } else if (step == u"compute" || step == u"background") {
-        form_->Combo1().setCurrentIndex(0);
+        form_->SubstanceList().setCurrentIndex(0);
         MoveTo(*form_, hotspot("计算密度"));
         ClickAt(*form_, hotspot("计算密度"));
         if (step == u"background") MoveTo(*form_, QPoint(160, 200));
@@ -114,9 +114,9 @@ void RenderingTest::showsPicturesOverBackground() {
 void RenderingTest::resultTextsShowInTheirColours_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Label1 low end") << "计算范围低温" << QColor(0, 0, 192);
-    QTest::newRow("Label2 high end") << "计算范围高温" << QColor(0, 0, 255);
-    QTest::newRow("Label3 density") << "密度 g/mL" << QColor(0, 0, 192);
+    QTest::newRow("rangeLow") << "计算范围低温" << QColor(0, 0, 192);
+    QTest::newRow("rangeHigh") << "计算范围高温" << QColor(0, 0, 255);
+    QTest::newRow("density") << "密度 g/mL" << QColor(0, 0, 192);
 }
 // clang-format on
 
@@ -126,7 +126,7 @@ void RenderingTest::resultTextsShowInTheirColours() {
     QFETCH(QString, label);
     QFETCH(QColor, colour);
 
-    form_->Combo1().setCurrentIndex(0);
+    form_->SubstanceList().setCurrentIndex(0);
     MoveTo(*form_, QPoint(160, 200));
     ClickAt(*form_, CentreOf(Spoken(*form_, QStringLiteral("计算密度"))));
     const auto* result = qobject_cast<const QLabel*>(&Spoken(*form_, label));

@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "offscreen_test_main.h"
-#include "ui/form1.h"
-#include "ui/form3.h"
 #include "ui/hotspot_label.h"
+#include "ui/main_window.h"
 #include "ui/screen_fit.h"
+#include "ui/welcome_window.h"
 #include "ui/window_flow.h"
 #include "window_fixture.h"
 
@@ -101,17 +101,17 @@ void ScreenFitTest::skinDrawnPixelForPixel() {
 
 void ScreenFitTest::welcomeTopAndEnterEmblemOnScreen() {
     flow_->Start();
-    gasdensity::ui::Form3& welcome = flow_->WelcomeWindow();
+    gasdensity::ui::WelcomeWindow& welcome = flow_->Welcome();
     QVERIFY(QTest::qWaitForWindowExposed(&welcome));
     const QRect available = Available();
     const QRect window = welcome.geometry();
-    const QRect designed(323, 92, 498, 608);
+    const QRect designed = gasdensity::test::DesignedPlace(gasdensity::layout::WelcomeLayout());
     if (available.contains(designed)) QCOMPARE(window, designed);
 
     QVERIFY2(window.top() >= available.top() && window.top() < available.bottom(),
              qPrintable(QStringLiteral("top %1 off %2").arg(window.top()).arg(available.top())));
     if (window.height() <= available.height()) QVERIFY(available.contains(window));
-    const auto& emblem = welcome.ControlAs<HotspotLabel>("Label1");
+    const auto& emblem = welcome.ControlAs<HotspotLabel>("enterButton");
     const QRect emblemOnScreen(emblem.mapToGlobal(QPoint(0, 0)), emblem.size());
     QVERIFY(available.contains(emblemOnScreen.center()));
     // Most of it, so a click near its edge still lands.
@@ -125,11 +125,11 @@ void ScreenFitTest::welcomeTopAndEnterEmblemOnScreen() {
 
 void ScreenFitTest::mainWindowWhollyOnScreenOnceEntered() {
     flow_->Start();
-    QVERIFY(QTest::qWaitForWindowExposed(&flow_->WelcomeWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(&flow_->Welcome()));
     flow_->EnterMainWindow();
-    gasdensity::ui::Form1& main = flow_->MainWindow();
+    gasdensity::ui::MainWindow& main = flow_->Main();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    const QRect designed(477, 140, 316, 443);
+    const QRect designed = gasdensity::test::DesignedPlace(gasdensity::layout::MainLayout());
     const QRect available = Available();
     QVERIFY(available.contains(main.geometry()));
     if (available.contains(designed)) QCOMPARE(main.geometry(), designed);

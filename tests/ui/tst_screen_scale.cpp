@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "offscreen_test_main.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/skin_picture.h"
 #include "ui/window_flow.h"
 #include "window_fixture.h"
@@ -30,10 +30,12 @@ void ScreenScaleTest::picturesFollowTheScreensScale() {
 
     gasdensity::test::UiFixture fixture;
     gasdensity::ui::WindowFlow flow(fixture.services());
-    gasdensity::ui::Form1& main = flow.MainWindow();
+    gasdensity::ui::MainWindow& main = flow.Main();
     // A picture is shown or hidden; its pixmap is what counts.
     const auto ratios = [&main] {
-        return QList<qreal>{main.Background().devicePixelRatio(), main.Image(16).pixmap().devicePixelRatio()};
+        return QList<qreal>{
+            main.Background().devicePixelRatio(),
+            main.ControlAs<gasdensity::ui::SkinPicture>("computePressed").pixmap().devicePixelRatio()};
     };
 
     main.show();

@@ -21,8 +21,8 @@
 #include "assets/packed_picture.h"
 #include "assets/skin.h"
 #include "core/catalogue.h"
+#include "layout/control_table.h"
 #include "offscreen_test_main.h"
-#include "ui/control_table.h"
 #include "ui/qt_text.h"
 
 using gasdensity::assets::AboutIcon;
@@ -45,9 +45,9 @@ constexpr QPoint kNotPlaced{-1, -1};
 // places them, then the backgrounds and icons at their designed sizes.
 std::vector<Placed> Pictures() {
     std::vector<Placed> pictures{{QStringLiteral("main/background"), {316, 444}, {0, 0}}};
-    for (const gasdensity::ui::ControlRow& row : gasdensity::ui::Form1Layout().controls) {
-        if (row.kind != gasdensity::ui::ControlKind::Picture) continue;
-        const QRect place = gasdensity::ui::ToPixels(row.twips);
+    for (const gasdensity::layout::ControlRow& row : gasdensity::layout::MainLayout().controls) {
+        if (row.kind != gasdensity::layout::ControlKind::Picture) continue;
+        const QRect place = gasdensity::layout::ToPixels(row.twips);
         pictures.push_back({gasdensity::ui::ToQString(row.picture), place.size(), place.topLeft()});
     }
     const Placed others[] = {
@@ -244,11 +244,11 @@ void TestSkin::bundledFontHoldsShownText_data() {
   using gasdensity::ui::ToQString;
   QString titles;
   QString spoken;
-  for (const auto* layout : {&gasdensity::ui::Form1Layout(), &gasdensity::ui::Form2Layout(),
-                             &gasdensity::ui::Form3Layout()}) {
+  for (const auto* layout : {&gasdensity::layout::MainLayout(), &gasdensity::layout::AboutLayout(),
+                             &gasdensity::layout::WelcomeLayout()}) {
     titles += ToQString(layout->window.title);
-    // Not drawn, but the font tool takes every text of ui/ and checks it.
-    for (const gasdensity::ui::ControlRow& row : layout->controls) {
+    // Not drawn, but the font tool takes every text of ui/ and layout/ and checks it.
+    for (const gasdensity::layout::ControlRow& row : layout->controls) {
       spoken += ToQString(row.accessibleName) + ToQString(row.accessibleDescription);
     }
   }

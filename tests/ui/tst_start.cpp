@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "offscreen_test_main.h"
-#include "ui/form1.h"
-#include "ui/form3.h"
 #include "ui/hotspot_label.h"
+#include "ui/main_window.h"
+#include "ui/welcome_window.h"
 #include "ui/window_flow.h"
 #include "window_fixture.h"
 
@@ -27,18 +27,18 @@ void StartTest::iconAndNamesFollowOnceShown() {
     gasdensity::test::UiFixture fixture;
     gasdensity::ui::WindowFlow flow(fixture.services());
     flow.Start();
-    gasdensity::ui::Form3& welcome = flow.WelcomeWindow();
+    gasdensity::ui::WelcomeWindow& welcome = flow.Welcome();
     QVERIFY(QTest::qWaitForWindowExposed(&welcome));
 
-    QTRY_COMPARE(welcome.ControlAs<HotspotLabel>("Label1").accessibleName(), QStringLiteral("进入程序"));
-    QCOMPARE(welcome.ControlAs<HotspotLabel>("Label2").accessibleName(), QStringLiteral("公司网站"));
+    QTRY_COMPARE(welcome.ControlAs<HotspotLabel>("enterButton").accessibleName(), QStringLiteral("进入程序"));
+    QCOMPARE(welcome.ControlAs<HotspotLabel>("firmLink").accessibleName(), QStringLiteral("公司网站"));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(welcome.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
     flow.EnterMainWindow();
-    gasdensity::ui::Form1& main = flow.MainWindow();
+    gasdensity::ui::MainWindow& main = flow.Main();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTRY_VERIFY(!main.Hotspot(12).accessibleName().isEmpty());
+    QTRY_VERIFY(!main.Control("computeButton").accessibleName().isEmpty());
     QVERIFY(!main.windowIcon().isNull());
 }
 

@@ -10,15 +10,17 @@
 #include <QTest>
 
 #include "branding.h"
+#include "layout/control_table.h"
 #include "offscreen_test_main.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
+#include "ui/about_window.h"
+#include "ui/main_window.h"
+#include "ui/welcome_window.h"
 #include "ui/window_flow.h"
 #include "window_fixture.h"
 
 using gasdensity::test::CentreOf;
 using gasdensity::test::ClickAt;
+using gasdensity::test::DesignedPlace;
 using gasdensity::test::Spoken;
 using gasdensity::ui::WindowFlow;
 
@@ -73,7 +75,7 @@ void WindowFlowTest::init() {
     fixture_ = std::make_unique<gasdensity::test::UiFixture>();
     flow_ = std::make_unique<WindowFlow>(fixture_->services());
     flow_->Start();
-    QVERIFY(QTest::qWaitForWindowExposed(&flow_->WelcomeWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(&flow_->Welcome()));
 }
 
 void WindowFlowTest::cleanup() {
@@ -86,56 +88,59 @@ void WindowFlowTest::Click(gasdensity::ui::SkinWindow& window, const char* hotsp
 }
 
 void WindowFlowTest::Enter() {
-    Click(flow_->WelcomeWindow(), "进入程序");
-    QVERIFY(QTest::qWaitForWindowExposed(&flow_->MainWindow()));
+    Click(flow_->Welcome(), "进入程序");
+    QVERIFY(QTest::qWaitForWindowExposed(&flow_->Main()));
 }
 
 void WindowFlowTest::startsWithWelcomeWindowOnly() {
-    const auto& welcome = flow_->WelcomeWindow();
+    const auto& welcome = flow_->Welcome();
     QVERIFY(welcome.isVisible());
-    QCOMPARE(welcome.windowTitle(), QStringLiteral("Form3"));
-    QCOMPARE(welcome.geometry(), QRect(323, 92, 498, 608));
+    QCOMPARE(welcome.windowTitle(), QString::fromUtf8(gasdensity::branding::kProgramTitle));
+    QCOMPARE(welcome.windowRole(), QStringLiteral("welcome"));
+    const auto& design = gasdensity::layout::WelcomeLayout();
+    QCOMPARE(welcome.geometry(), DesignedPlace(design));
     QVERIFY(welcome.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(welcome.windowType(), Qt::Tool);
-    QCOMPARE(Spoken(welcome, QStringLiteral("进入程序")).geometry(), QRect(216, 456, 65, 57));
-    QCOMPARE(Spoken(welcome, QStringLiteral("公司网站")).geometry(), QRect(352, 16, 41, 41));
+    QCOMPARE(Spoken(welcome, QStringLiteral("进入程序")).geometry(), DesignedPlace(design, "enterButton"));
+    QCOMPARE(Spoken(welcome, QStringLiteral("公司网站")).geometry(), DesignedPlace(design, "firmLink"));
     QVERIFY(!flow_->HasMainWindow());
     QVERIFY(!flow_->HasAboutWindow());
 
     // Clicks beside the emblems do nothing.
-    ClickAt(flow_->WelcomeWindow(), QPoint(100, 300));
+    ClickAt(flow_->Welcome(), QPoint(100, 300));
     QVERIFY(!flow_->HasMainWindow());
     QVERIFY(fixture_->desktop.opened.isEmpty());
 }
 
 void WindowFlowTest::welcomeLinkKeepsWelcomeWindowShown() {
-    Click(flow_->WelcomeWindow(), "公司网站");
-    Click(flow_->WelcomeWindow(), "公司网站");
+    Click(flow_->Welcome(), "公司网站");
+    Click(flow_->Welcome(), "公司网站");
     const QString firm = QString::fromUtf8(gasdensity::branding::kLinkAddresses[1]);
     QCOMPARE(fixture_->desktop.opened, (QStringList{firm, firm}));
-    QVERIFY(flow_->WelcomeWindow().isVisible());
+    QVERIFY(flow_->Welcome().isVisible());
     QVERIFY(!flow_->HasMainWindow());
 }
 
 void WindowFlowTest::enterShowsMainWindowAndHidesWelcome() {
     Enter();
-    QVERIFY(QTest::qWaitForWindowActive(&flow_->MainWindow()));
-    QVERIFY(flow_->MainWindow().Combo1().hasFocus());
-    QVERIFY(flow_->MainWindow().isVisible());
-    QVERIFY(!flow_->WelcomeWindow().isVisible());
-    QCOMPARE(flow_->MainWindow().geometry(), QRect(477, 140, 316, 443));
+    QVERIFY(QTest::qWaitForWindowActive(&flow_->Main()));
+    QVERIFY(flow_->Main().SubstanceList().hasFocus());
+    QVERIFY(flow_->Main().isVisible());
+    QVERIFY(!flow_->Welcome().isVisible());
+    QCOMPARE(flow_->Main().geometry(), DesignedPlace(gasdensity::layout::MainLayout()));
     QVERIFY(!flow_->HasAboutWindow());
 }
 
 void WindowFlowTest::oneAboutWindowShownAgainAfterClosing() {
     Enter();
-    auto& main = flow_->MainWindow();
+    auto& main = flow_->Main();
     Click(main, "关于作者");
     QVERIFY(flow_->HasAboutWindow());
-    gasdensity::ui::Form2* about = &flow_->AboutWindow();
+    gasdensity::ui::AboutWindow* about = &flow_->About();
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCOMPARE(about->windowTitle(), QStringLiteral("个人简历"));
-    QCOMPARE(about->geometry(), QRect(794, 42, 325, 363));
+    QCOMPARE(about->windowRole(), QStringLiteral("about"));
+    QCOMPARE(about->geometry(), DesignedPlace(gasdensity::layout::AboutLayout()));
     QCOMPARE(about->windowType(), Qt::Window);  // taskbar button
     QVERIFY(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -144,7 +149,7 @@ void WindowFlowTest::oneAboutWindowShownAgainAfterClosing() {
     QVERIFY(about->parentWidget() == nullptr);
 
     Click(main, "关于作者");
-    QCOMPARE(&flow_->AboutWindow(), about);
+    QCOMPARE(&flow_->About(), about);
 
     about->close();
     QVERIFY(!about->isVisible());
@@ -152,16 +157,17 @@ void WindowFlowTest::oneAboutWindowShownAgainAfterClosing() {
     QCOMPARE(fixture_->desktop.endCalls, 0);
 
     Click(main, "关于作者");
-    QCOMPARE(&flow_->AboutWindow(), about);
+    QCOMPARE(&flow_->About(), about);
     QVERIFY(about->isVisible());
 }
 
 void WindowFlowTest::aboutLinkOpensAuthorPage() {
     Enter();
-    Click(flow_->MainWindow(), "关于作者");
-    auto& about = flow_->AboutWindow();
+    Click(flow_->Main(), "关于作者");
+    auto& about = flow_->About();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(Spoken(about, QStringLiteral("作者主页")).geometry(), QRect(32, 336, 273, 17));
+    QCOMPARE(Spoken(about, QStringLiteral("作者主页")).geometry(),
+             DesignedPlace(gasdensity::layout::AboutLayout(), "authorLink"));
 
     ClickAt(about, QPoint(160, 100));  // on the card, off the link
     QVERIFY(fixture_->desktop.opened.isEmpty());
@@ -185,15 +191,15 @@ void WindowFlowTest::programEnds() {
 
     if (ending != Ending::SystemCloseOfWelcome) Enter();
     if (ending == Ending::ExitMarkWithAbout) {
-        Click(flow_->MainWindow(), "关于作者");
-        QVERIFY(flow_->AboutWindow().isVisible());
+        Click(flow_->Main(), "关于作者");
+        QVERIFY(flow_->About().isVisible());
     }
     QCOMPARE(fixture_->desktop.endCalls, 0);
     switch (ending) {
         case Ending::ExitMark:
-        case Ending::ExitMarkWithAbout: Click(flow_->MainWindow(), "退出程序"); break;
-        case Ending::SystemCloseOfMain: flow_->MainWindow().close(); break;
-        case Ending::SystemCloseOfWelcome: flow_->WelcomeWindow().close(); break;
+        case Ending::ExitMarkWithAbout: Click(flow_->Main(), "退出程序"); break;
+        case Ending::SystemCloseOfMain: flow_->Main().close(); break;
+        case Ending::SystemCloseOfWelcome: flow_->Welcome().close(); break;
     }
     QCOMPARE(fixture_->desktop.endCalls, 1);
     QCOMPARE(fixture_->desktop.endStatus, 0);
@@ -212,13 +218,13 @@ void WindowFlowTest::windowWithoutPicturesIsReported() {
 
     if (!main) Enter();
     // The welcome window is up, program icon included, before they go.
-    if (main) Spoken(flow_->WelcomeWindow(), QStringLiteral("进入程序"));
+    if (main) Spoken(flow_->Welcome(), QStringLiteral("进入程序"));
     {
         const PicturesGone gone;
         if (main) {
-            Click(flow_->WelcomeWindow(), "进入程序");
+            Click(flow_->Welcome(), "进入程序");
         } else {
-            Click(flow_->MainWindow(), "关于作者");
+            Click(flow_->Main(), "关于作者");
         }
     }
     QCOMPARE(main ? flow_->HasMainWindow() : flow_->HasAboutWindow(), false);
@@ -243,7 +249,7 @@ void WindowFlowTest::startWithoutPicturesThrowsBeforeTheLoop() {
 void WindowFlowTest::iconThatDoesNotLoadIsReported() {
     flow_.reset();
     WindowFlow flow(fixture_->services());
-    flow.WelcomeWindow();
+    flow.Welcome();
     const PicturesGone gone;
     flow.Start();
     QTRY_COMPARE(fixture_->reports.size(), std::size_t{1});

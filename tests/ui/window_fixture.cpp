@@ -68,6 +68,14 @@ void TypeText(QWidget& field, const QString& text) {
 
 QPoint CentreOf(const QWidget& control) { return control.geometry().center(); }
 
+QRect DesignedPlace(const layout::WindowLayout& window) { return layout::ToPixels(window.window.client); }
+
+QRect DesignedPlace(const layout::WindowLayout& window, std::string_view control) {
+    const layout::ControlRow* row = layout::FindControl(window, control);
+    if (row == nullptr) qFatal("no control %.*s in the layout table", int(control.size()), control.data());
+    return layout::ToPixels(row->twips);
+}
+
 QWidget& Spoken(const QWidget& window, const QString& name) {
     // Names are given once a window has been painted, so a screen reader
     // may have to wait for its first paint: so does this.

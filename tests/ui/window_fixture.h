@@ -5,6 +5,7 @@
 // reports, real pointer events through the window system, and a guard that
 // fails the running test if a modal dialog would wait for a user.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "layout/control_table.h"
 #include "platform/desktop_services.h"
 #include "ui/failure_report.h"
 #include "ui/window_services.h"
@@ -81,6 +83,11 @@ void TypeText(QWidget& field, const QString& text);
 
 // The centre of a child control, in its window's coordinates.
 QPoint CentreOf(const QWidget& control);
+
+// Where the layout table puts a window's client area on the screen, and one
+// of its controls (by either name) in that client area.
+QRect DesignedPlace(const layout::WindowLayout& window);
+QRect DesignedPlace(const layout::WindowLayout& window, std::string_view control);
 
 // The control of a window that a screen reader announces by that name,
 // found through the accessibility tree as assistive tools find it.

@@ -8,11 +8,15 @@ its close box, and that each window comes to the front when clicked.
 Openbox is told not to give new windows the keyboard, as Windows does not for
 tool windows, so the active window is the one the program asked for.
 
-Usage: window_manager_check.py PROGRAM [--screenshots DIR]
+Usage: window_manager_check.py PROGRAM --places PLACES_JSON [--screenshots DIR]
+PLACES_JSON is layout/places.json of the build folder: where the layout
+tables put each window and control, by role name. Windows are told apart by
+their X window role, the same role names, as two of them share a title.
 Needs Xvfb, openbox, xdotool, xprop and xwininfo (x11-utils), import
 (imagemagick).
 """
 import argparse
+import json
 import os
 import re
 import subprocess
@@ -20,22 +24,38 @@ import sys
 import tempfile
 import time
 
-# Client areas on the screen, as designed: left, top, width, height.
-WELCOME = (323, 92, 498, 608)
-MAIN = (477, 140, 316, 443)
-ABOUT = (794, 42, 325, 363)
+# Client areas on the screen (left, top, width, height) and points in them,
+# from the layout tables (see use_places).
+WELCOME = MAIN = ABOUT = None
+ENTER_BUTTON = ABOUT_BUTTON = EXIT_BUTTON = DRAG_STRIP = None
+RANGE_HIGH = None  # high end of the range, drawn in RGB 0, 0, 255
+LIST = None  # the open list, under the substance field
+TITLES = {}
 
-# Points in the windows' client areas.
-ENTER_EMBLEM = (248, 484)
-BADGE = (288, 416)
-EXIT_MARK = (296, 16)
+# Points of bare background, away from every control.
 BACKGROUND = (160, 200)
-LABEL2 = (184, 240, 81, 25)  # high end of the range, drawn in RGB 0, 0, 255
-LIST = (8, 173, 137, 160)  # the open list, under the substance field
+BACKGROUND_LEFT = (60, 200)  # beside where the about window is dragged to
 CARD = (260, 100)  # on the about card, away from its link
-TITLE_STRIP = (100, 15)  # the main window's drag strip
+LIST_HEIGHT = 160  # of the open list, enough for its highlighted entry
 
 failures = []
+
+
+def use_places(path):
+    global WELCOME, MAIN, ABOUT, ENTER_BUTTON, ABOUT_BUTTON, EXIT_BUTTON, DRAG_STRIP, RANGE_HIGH, LIST
+    with open(path, encoding="utf-8") as f:
+        places = json.load(f)
+    window = lambda name: tuple(places[name]["client"])
+    control = lambda name, role, what: tuple(places[name]["controls"][role][what])
+    WELCOME, MAIN, ABOUT = window("welcome"), window("main"), window("about")
+    ENTER_BUTTON = control("welcome", "enterButton", "centre")
+    ABOUT_BUTTON = control("main", "aboutButton", "centre")
+    EXIT_BUTTON = control("main", "exitButton", "centre")
+    DRAG_STRIP = control("main", "dragStrip", "centre")
+    RANGE_HIGH = control("main", "rangeHigh", "rect")
+    left, top, width, height = control("main", "substanceList", "rect")
+    LIST = (left, top + height + 1, width, LIST_HEIGHT)
+    TITLES.update((name, places[name]["title"]) for name in places)
 
 
 def check(condition, what):
@@ -73,16 +93,21 @@ def root_windows(name):
 
 
 def clients():
-    """Managed windows with their WM_NAME, bottom of the stack first."""
-    return [((prop(w, "WM_NAME") or "").strip('"'), w) for w in root_windows("_NET_CLIENT_LIST_STACKING")]
+    """Managed windows with their WM_WINDOW_ROLE, bottom of the stack first."""
+    return [((prop(w, "WM_WINDOW_ROLE") or "").strip('"'), w) for w in root_windows("_NET_CLIENT_LIST_STACKING")]
 
 
-def client(title):
-    """The managed window of that title; None for the about window, whose
-    Chinese title xprop may not print as such."""
-    if title is None:
-        return next((w for t, w in clients() if t not in ("Form1", "Form3")), None)
-    return next((w for t, w in clients() if t == title), None)
+def client(role):
+    """The managed window of that role: welcome, main or about."""
+    return next((w for r, w in clients() if r == role), None)
+
+
+def title(window):
+    """_NET_WM_NAME, what a task switcher shows, as text."""
+    out = subprocess.run(["xprop", "-id", str(window), "_NET_WM_NAME"], capture_output=True, text=True,
+                         encoding="utf-8", env=dict(os.environ, LC_ALL="C.UTF-8")).stdout
+    value = out.partition("=")[2].strip()
+    return value[1:-1] if value.startswith('"') else None
 
 
 def active():
@@ -143,7 +168,7 @@ def count_pixels(origin, rect, match):
 
 
 def range_shown():
-    return count_pixels(MAIN, LABEL2, lambda r, g, b: (r, g, b) == (0, 0, 255)) > 20
+    return count_pixels(MAIN, RANGE_HIGH, lambda r, g, b: (r, g, b) == (0, 0, 255)) > 20
 
 
 def entry_highlighted():
@@ -176,7 +201,8 @@ def start_display(work):
     return xvfb, openbox
 
 
-def check_borderless(window, name, designed):
+def check_borderless(window, name, designed, role):
+    check(title(window) == TITLES[role], name + " has the program's title, " + repr(title(window)))
     check("_NET_WM_STATE_SKIP_TASKBAR" in states(window), name + " has no taskbar entry")
     check(frame_extents(window) == (0, 0, 0, 0), name + " has no frame")
     check(geometry(window) == designed, name + " lies where designed, " + str(geometry(window)))
@@ -185,8 +211,10 @@ def check_borderless(window, name, designed):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
+    parser.add_argument("--places", required=True)
     parser.add_argument("--screenshots")
     args = parser.parse_args()
+    use_places(args.places)
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
 
@@ -216,22 +244,22 @@ def main():
 
 def exercise(program, shots):
     # The first start reads the fonts and pictures cold: give a loaded machine time.
-    welcome = wait_for(lambda: client("Form3"), seconds=15)
+    welcome = wait_for(lambda: client("welcome"), seconds=15)
     if not check(welcome is not None, "the welcome window appears"):
         return
     check(wait_for(lambda: active() == welcome), "the welcome window is active at start")
-    check_borderless(welcome, "the welcome window", WELCOME)
+    check_borderless(welcome, "the welcome window", WELCOME, "welcome")
     screenshot(shots, "1-welcome")
 
-    click(WELCOME, ENTER_EMBLEM)
-    main_window = wait_for(lambda: client("Form1"))
+    click(WELCOME, ENTER_BUTTON)
+    main_window = wait_for(lambda: client("main"))
     if not check(main_window is not None, "the enter emblem shows the main window"):
         return
-    check(wait_for(lambda: client("Form3") is None), "the welcome window goes")
+    check(wait_for(lambda: client("welcome") is None), "the welcome window goes")
     # Openbox also hands the keyboard on to the main window as the welcome
     # window hides, so only the check at start tells that the program asks.
     check(wait_for(lambda: active() == main_window), "the main window is active")
-    check_borderless(main_window, "the main window", MAIN)
+    check_borderless(main_window, "the main window", MAIN, "main")
 
     # With the caret in the list, F4 opens it with no entry highlighted, Enter
     # picks nothing and Down picks the first entry, whose range a move over the
@@ -254,10 +282,11 @@ def exercise(program, shots):
     check(wait_for(entry_highlighted), "the list opens on the entry picked")
     run("xdotool", "key", "Escape")
 
-    click(MAIN, BADGE)
-    about = wait_for(lambda: client(None))
+    click(MAIN, ABOUT_BUTTON)
+    about = wait_for(lambda: client("about"))
     if not check(about is not None, "the badge shows the about window"):
         return
+    check(title(about) == TITLES["about"], "the about window has its own caption, " + repr(title(about)))
     extents = wait_for(lambda: frame_extents(about))
     check(extents is not None and extents[2] > extents[0], "the about window has a title bar")
     check("SKIP_TASKBAR" not in states(about) and prop(about, "WM_TRANSIENT_FOR") is None and
@@ -282,27 +311,27 @@ def exercise(program, shots):
     moved = (ABOUT[0] - 200, ABOUT[1] + 100, ABOUT[2], ABOUT[3])
     check(wait_for(lambda: geometry(about) == moved), "the about window moves by its title bar")
 
-    click(MAIN, (60, 200))  # bare background beside the about window
+    click(MAIN, BACKGROUND_LEFT)
     check(wait_for(lambda: stacked_above(main_window, about)), "a click brings the main window to the front")
     screenshot(shots, "5-main-in-front")
     click(moved, CARD)
     check(wait_for(lambda: stacked_above(about, main_window)), "a click brings the about window to the front")
     screenshot(shots, "6-about-in-front")
-    click(MAIN, (60, 200))
+    click(MAIN, BACKGROUND_LEFT)
     check(wait_for(lambda: stacked_above(main_window, about)), "and the main window again")
 
     # The close box is the last button at the right end of the title bar.
     click((moved[0] + moved[2] + right, moved[1] - top), (-11, top // 2))
-    check(wait_for(lambda: client(None) is None), "the close box closes the about window")
-    check(program.poll() is None and client("Form1") == main_window, "the main window stays")
-    click(MAIN, BADGE)
-    about = wait_for(lambda: client(None))
+    check(wait_for(lambda: client("about") is None), "the close box closes the about window")
+    check(program.poll() is None and client("main") == main_window, "the main window stays")
+    click(MAIN, ABOUT_BUTTON)
+    about = wait_for(lambda: client("about"))
     check(about is not None, "the badge shows the about window again")
 
     # The about window shows again where it was left, over the exit mark.
-    click(MAIN, (60, 200))
+    click(MAIN, BACKGROUND_LEFT)
     check(wait_for(lambda: stacked_above(main_window, about)), "the main window comes to the front")
-    click(MAIN, EXIT_MARK)
+    click(MAIN, EXIT_BUTTON)
     try:
         status = program.wait(timeout=5)
     except subprocess.TimeoutExpired:
@@ -312,18 +341,18 @@ def exercise(program, shots):
 
 def exercise_faults(program):
     """A move only by the left button; a window destroyed by another program."""
-    welcome = wait_for(lambda: client("Form3"))
+    welcome = wait_for(lambda: client("welcome"))
     if not check(welcome is not None, "the welcome window appears again"):
         return
-    click(WELCOME, ENTER_EMBLEM)
-    main_window = wait_for(lambda: client("Form1"))
+    click(WELCOME, ENTER_BUTTON)
+    main_window = wait_for(lambda: client("main"))
     if not check(main_window is not None, "the main window appears again"):
         return
     for button in (2, 3):
-        run("xdotool", "mousemove", "--sync", str(MAIN[0] + TITLE_STRIP[0]), str(MAIN[1] + TITLE_STRIP[1]),
+        run("xdotool", "mousemove", "--sync", str(MAIN[0] + DRAG_STRIP[0]), str(MAIN[1] + DRAG_STRIP[1]),
             "mousedown", str(button))
-        run("xdotool", "mousemove", "--sync", str(MAIN[0] + TITLE_STRIP[0] - 150),
-            str(MAIN[1] + TITLE_STRIP[1] + 120), "mouseup", str(button))
+        run("xdotool", "mousemove", "--sync", str(MAIN[0] + DRAG_STRIP[0] - 150),
+            str(MAIN[1] + DRAG_STRIP[1] + 120), "mouseup", str(button))
         # With no button down any more, the pointer moves on alone.
         run("xdotool", "mousemove", "--sync", "40", "700")
         time.sleep(0.3)

@@ -34,6 +34,8 @@ DEFAULT_SOURCES = [
     "core/catalogue_table.cpp",
     "ui/*.cpp",
     "ui/*.h",
+    "layout/*.cpp",
+    "layout/*.h",
     "cli/*.cpp",
     "app/*.cpp",
     "platform/*.cpp",

@@ -11,8 +11,8 @@
 
 #include "platform/system_desktop_services.h"
 #include "ui/failure_report.h"
-#include "ui/form1.h"
 #include "ui/hotspot_label.h"
+#include "ui/main_window.h"
 #include "ui/program_font.h"
 
 namespace {
@@ -40,20 +40,20 @@ int main(int argc, char* argv[]) {
     bool failed = false;
     const gasdensity::ui::FailureReport report(
         [&failed](const gasdensity::ui::FailureMessage&, QWidget*) { failed = true; });
-    gasdensity::ui::Form1 form({desktop, report});
-    form.show();
+    gasdensity::ui::MainWindow window({desktop, report});
+    window.show();
     QApplication::processEvents();
 
-    form.Combo1().setCurrentIndex(form.Combo1().findText(QStringLiteral("氮")));
-    Send(form, QEvent::MouseMove, QPoint(160, 200), Qt::NoButton);  // bare background
-    QWidget& compute = form.Hotspot(12);
+    window.SubstanceList().setCurrentIndex(window.SubstanceList().findText(QStringLiteral("氮")));
+    Send(window, QEvent::MouseMove, QPoint(160, 200), Qt::NoButton);  // bare background
+    QWidget& compute = window.Control("computeButton");
     const QPoint centre = compute.rect().center();
     Send(compute, QEvent::MouseMove, centre, Qt::NoButton);
     Send(compute, QEvent::MouseButtonPress, centre, Qt::LeftButton);
     Send(compute, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
     if (failed) return 1;
 
-    if (!form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

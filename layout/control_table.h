@@ -3,6 +3,7 @@
 #pragma once
 // Window layouts as data: one row per control, in creation order. Each
 // control is created beneath the ones before it, so the first row lies on top.
+// The windows, the picture generator and the test scripts all read them.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -10,7 +11,7 @@
 
 #include <QRect>
 
-namespace gasdensity::ui {
+namespace gasdensity::layout {
 
 // Left, top, width, height from the client area's top-left corner.
 struct TwipsRect {
@@ -46,17 +47,19 @@ enum class Click { None, OpenLink, OpenAuthorPage, EndProgram, ShowAbout, Comput
 // One control, all it is and does. Columns after the rectangle apply to the
 // kinds named in their comments.
 struct ControlRow {
-    std::string_view name;
+    std::string_view name;          // role name, the control's objectName
+    std::string_view numberedName;  // the traced name (Label12, Image16, ...)
     ControlKind kind;
     TwipsRect twips;
     Pointer pointer = Pointer::Arrow;
-    std::string_view picture = {};   // Picture: skin picture of the rectangle's size
-    int pointSize = 0;               // ResultLabel: font size
-    std::uint32_t rgb = 0;           // ResultLabel: text colour
-    std::array<int, 2> lights = {};  // Hotspot: ImageN that a move over it lights, in order; 0: none
-    Click click = Click::None;       // Hotspot
-    int link = 0;                    // Hotspot: 1 to 6 for Click::OpenLink
-    bool dragOnPress = false;        // Hotspot: a press of the left button drags the window
+    std::string_view picture = {};  // Picture: skin picture of the rectangle's size
+    int pointSize = 0;              // ResultLabel: font size
+    std::uint32_t rgb = 0;          // ResultLabel: text colour
+    // Hotspot: the Picture rows (by name) that a move over it lights, in order.
+    std::array<std::string_view, 2> lights = {};
+    Click click = Click::None;  // Hotspot
+    int link = 0;               // Hotspot: 1 to 6 for Click::OpenLink
+    bool dragOnPress = false;   // Hotspot: a press of the left button drags the window
     // What a screen reader says: a Chinese name, and a description that
     // gives the English too. Every control but the pictures has both.
     std::string_view accessibleName = {};
@@ -71,6 +74,10 @@ enum class Frame {
 enum class WindowIcon { Program, About };
 
 struct WindowRow {
+    // Role name: the window's objectName and X window role, which tell
+    // windows of one title apart from outside the program.
+    std::string_view name;
+    std::string_view numberedName;
     std::string_view title;
     TwipsRect client;  // position on the screen and size of the client area
     Frame frame;
@@ -83,8 +90,14 @@ struct WindowLayout {
     std::span<const ControlRow> controls;
 };
 
-const WindowLayout& Form1Layout();
-const WindowLayout& Form2Layout();
-const WindowLayout& Form3Layout();
+const WindowLayout& MainLayout();
+const WindowLayout& AboutLayout();
+const WindowLayout& WelcomeLayout();
 
-}  // namespace gasdensity::ui
+// Every window's layout: welcome, main, about.
+std::span<const WindowLayout* const> AllLayouts();
+
+// The row of that role name or numbered name; nullptr when there is none.
+const ControlRow* FindControl(const WindowLayout& layout, std::string_view name);
+
+}  // namespace gasdensity::layout

@@ -8,9 +8,9 @@ namespace gasdensity::ui {
 
 // The about window: the author's card, whose bottom line links to the
 // author's web page. Its close box only hides it, so it can be shown again.
-class Form2 final : public SkinWindow {
+class AboutWindow final : public SkinWindow {
 public:
-    explicit Form2(WindowServices services);
+    explicit AboutWindow(WindowServices services);
 };
 
 }  // namespace gasdensity::ui

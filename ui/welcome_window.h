@@ -8,11 +8,11 @@ namespace gasdensity::ui {
 
 // The welcome window: the firm's page, with an emblem that enters the
 // program and one that opens the firm's web site.
-class Form3 final : public SkinWindow {
+class WelcomeWindow final : public SkinWindow {
     Q_OBJECT
 
 public:
-    explicit Form3(WindowServices services);
+    explicit WelcomeWindow(WindowServices services);
 
 signals:
     void enterRequested();

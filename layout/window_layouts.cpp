@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "layout/control_table.h"
+
+#include "branding.h"
+
+namespace gasdensity::layout {
+namespace {
+
+constexpr std::uint32_t kDarkBlue = 0x0000C0;
+constexpr std::uint32_t kBlue = 0x0000FF;
+
+using enum ControlKind;
+
+// Main window. The two fields lie on top; the hotspots lie above the
+// pictures that they light, so a lit picture never takes their events.
+// A link's hotspot lights its logo enlarged in the logo frame and its badge
+// highlighted in place.
+// clang-format off
+constexpr ControlRow kMainControls[] = {
+    {.name = "temperatureField", .numberedName = "Text1", .kind = TextBox, .twips = {2640, 2280, 1695, 300},
+     .accessibleName = "温度 ℃",
+     .accessibleDescription = "输入温度数值（℃）。Temperature in degrees Celsius."},
+    {.name = "substanceList", .numberedName = "Combo1", .kind = ComboBox, .twips = {120, 2280, 2055, 300},
+     .accessibleName = "气体名称",
+     .accessibleDescription = "从列表中选择气体名称，或输入名称。Gas name: pick one from the list or type it."},
+    {.name = "dragStrip", .numberedName = "Label13", .kind = Hotspot, .twips = {0, 0, 3855, 495},
+     .dragOnPress = true,
+     .accessibleName = "拖动窗口",
+     .accessibleDescription = "在这里拖动窗口。Drag here to move the window."},
+    {.name = "computeButton", .numberedName = "Label12", .kind = Hotspot, .twips = {1920, 5760, 735, 735},
+     .pointer = Pointer::Hotspot, .lights = {"computeHighlight"}, .click = Click::Compute,
+     .accessibleName = "计算密度",
+     .accessibleDescription = "计算所选气体在所输温度下的液体密度。Computes the liquid density of the gas at the temperature."},
+    {.name = "computePressed", .numberedName = "Image16", .kind = Picture, .twips = {1800, 5660, 1005, 930},
+     .picture = "main/image16"},
+    {.name = "computeHighlight", .numberedName = "Image15", .kind = Picture, .twips = {1800, 5660, 1155, 930},
+     .picture = "main/image15"},
+    {.name = "link2", .numberedName = "Label5", .kind = Hotspot, .twips = {2880, 600, 495, 375},
+     .pointer = Pointer::Hotspot, .lights = {"link2Enlarged", "link2Highlight"}, .click = Click::OpenLink, .link = 2,
+     .accessibleName = "网站链接 2", .accessibleDescription = "打开网站链接 2。Opens web link 2."},
+    {.name = "aboutButton", .numberedName = "Label11", .kind = Hotspot, .twips = {4080, 6000, 495, 495},
+     .pointer = Pointer::Hotspot, .lights = {"aboutHighlight"}, .click = Click::ShowAbout,
+     .accessibleName = "关于作者",
+     .accessibleDescription = "打开作者的个人简历。Shows the author's card."},
+    {.name = "exitButton", .numberedName = "Label10", .kind = Hotspot, .twips = {4320, 120, 255, 255},
+     .lights = {"exitHighlight"}, .click = Click::EndProgram,
+     .accessibleName = "退出程序", .accessibleDescription = "退出程序。Exits the program."},
+    {.name = "link6", .numberedName = "Label9", .kind = Hotspot, .twips = {3720, 1200, 495, 375},
+     .pointer = Pointer::Hotspot, .lights = {"link6Enlarged", "link6Highlight"}, .click = Click::OpenLink, .link = 6,
+     .accessibleName = "网站链接 6", .accessibleDescription = "打开网站链接 6。Opens web link 6."},
+    {.name = "link5", .numberedName = "Label8", .kind = Hotspot, .twips = {2880, 1200, 495, 255},
+     .pointer = Pointer::Hotspot, .lights = {"link5Enlarged", "link5Highlight"}, .click = Click::OpenLink, .link = 5,
+     .accessibleName = "网站链接 5", .accessibleDescription = "打开网站链接 5。Opens web link 5."},
+    {.name = "link4", .numberedName = "Label7", .kind = Hotspot, .twips = {2085, 1200, 495, 375},
+     .pointer = Pointer::Hotspot, .lights = {"link4Enlarged", "link4Highlight"}, .click = Click::OpenLink, .link = 4,
+     .accessibleName = "网站链接 4", .accessibleDescription = "打开网站链接 4。Opens web link 4."},
+    {.name = "link3", .numberedName = "Label6", .kind = Hotspot, .twips = {3720, 600, 495, 375},
+     .pointer = Pointer::Hotspot, .lights = {"link3Enlarged", "link3Highlight"}, .click = Click::OpenLink, .link = 3,
+     .accessibleName = "网站链接 3", .accessibleDescription = "打开网站链接 3。Opens web link 3."},
+    {.name = "link1", .numberedName = "Label4", .kind = Hotspot, .twips = {2160, 600, 375, 375},
+     .pointer = Pointer::Hotspot, .lights = {"link1Enlarged", "link1Highlight"}, .click = Click::OpenLink, .link = 1,
+     .accessibleName = "网站链接 1", .accessibleDescription = "打开网站链接 1。Opens web link 1."},
+    {.name = "density", .numberedName = "Label3", .kind = ResultLabel, .twips = {1320, 5080, 2175, 495},
+     .pointSize = 18, .rgb = kDarkBlue,
+     .accessibleName = "密度 g/mL",
+     .accessibleDescription = "计算结果：液体密度（g/mL）。Result: the liquid density in g/mL."},
+    {.name = "rangeHigh", .numberedName = "Label2", .kind = ResultLabel, .twips = {2760, 3600, 1215, 375},
+     .pointSize = 12, .rgb = kBlue,
+     .accessibleName = "计算范围高温",
+     .accessibleDescription = "计算范围的高温（℃）。High end of the calculation range in °C."},
+    {.name = "rangeLow", .numberedName = "Label1", .kind = ResultLabel, .twips = {840, 3650, 1240, 375},
+     .pointSize = 12, .rgb = kDarkBlue,
+     .accessibleName = "计算范围低温",
+     .accessibleDescription = "计算范围的低温（℃）。Low end of the calculation range in °C."},
+    {.name = "aboutHighlight", .numberedName = "Image14", .kind = Picture, .twips = {3990, 5880, 705, 750},
+     .picture = "main/image14"},
+    {.name = "exitHighlight", .numberedName = "Image13", .kind = Picture, .twips = {4245, 50, 420, 345},
+     .picture = "main/image13"},
+    {.name = "link6Highlight", .numberedName = "Image12", .kind = Picture, .twips = {3620, 1120, 645, 495},
+     .picture = "main/image12"},
+    {.name = "link5Highlight", .numberedName = "Image11", .kind = Picture, .twips = {2800, 1120, 645, 495},
+     .picture = "main/image11"},
+    {.name = "link4Highlight", .numberedName = "Image10", .kind = Picture, .twips = {2030, 1120, 630, 495},
+     .picture = "main/image10"},
+    {.name = "link3Highlight", .numberedName = "Image9", .kind = Picture, .twips = {3630, 510, 630, 540},
+     .picture = "main/image9"},
+    {.name = "link2Highlight", .numberedName = "Image8", .kind = Picture, .twips = {2800, 505, 645, 540},
+     .picture = "main/image8"},
+    {.name = "link1Highlight", .numberedName = "Image7", .kind = Picture, .twips = {2040, 510, 630, 540},
+     .picture = "main/image7"},
+    {.name = "link6Enlarged", .numberedName = "Image6", .kind = Picture, .twips = {360, 720, 1050, 690},
+     .picture = "main/image6"},
+    {.name = "link5Enlarged", .numberedName = "Image5", .kind = Picture, .twips = {360, 720, 1050, 690},
+     .picture = "main/image5"},
+    {.name = "link4Enlarged", .numberedName = "Image4", .kind = Picture, .twips = {360, 720, 1050, 690},
+     .picture = "main/image4"},
+    {.name = "link3Enlarged", .numberedName = "Image3", .kind = Picture, .twips = {360, 720, 1050, 690},
+     .picture = "main/image3"},
+    {.name = "link2Enlarged", .numberedName = "Image2", .kind = Picture, .twips = {360, 720, 1050, 705},
+     .picture = "main/image2"},
+    {.name = "link1Enlarged", .numberedName = "Image1", .kind = Picture, .twips = {360, 713, 1050, 690},
+     .picture = "main/image1"},
+};
+// clang-format on
+
+// About window: the author's card with one link over its bottom line.
+// clang-format off
+constexpr ControlRow kAboutControls[] = {
+    {.name = "authorLink", .numberedName = "Label1", .kind = Hotspot, .twips = {480, 5040, 4095, 255},
+     .pointer = Pointer::Hotspot, .click = Click::OpenAuthorPage,
+     .accessibleName = "作者主页",
+     .accessibleDescription = "打开作者的个人网页。Opens the author's web page."},
+};
+// clang-format on
+
+// Welcome window: the firm's page with an enter emblem and a web emblem.
+// clang-format off
+constexpr ControlRow kWelcomeControls[] = {
+    {.name = "enterButton", .numberedName = "Label1", .kind = Hotspot, .twips = {3240, 6840, 975, 855},
+     .pointer = Pointer::Hotspot, .click = Click::EnterProgram,
+     .accessibleName = "进入程序", .accessibleDescription = "打开主窗口。Opens the main window."},
+    {.name = "firmLink", .numberedName = "Label2", .kind = Hotspot, .twips = {5280, 240, 615, 615},
+     .pointer = Pointer::Hotspot, .click = Click::OpenLink, .link = 2,  // the firm's own site
+     .accessibleName = "公司网站", .accessibleDescription = "打开公司网站。Opens the firm's web site."},
+};
+// clang-format on
+
+// The borderless windows carry the program's title, for the task switcher
+// and screen readers; the about window has a caption of its own.
+// clang-format off
+constexpr WindowLayout kMain{
+    {"main", "Form1", branding::kProgramTitle, {7155, 2100, 4740, 6645}, Frame::None, WindowIcon::Program,
+     "main/background"},
+    kMainControls};
+constexpr WindowLayout kAbout{
+    {"about", "Form2", "个人简历", {11910, 630, 4875, 5445}, Frame::FixedSingle, WindowIcon::About,
+     "about/card"},
+    kAboutControls};
+constexpr WindowLayout kWelcome{
+    {"welcome", "Form3", branding::kProgramTitle, {4845, 1380, 7470, 9120}, Frame::None, WindowIcon::Program,
+     "welcome/page"},
+    kWelcomeControls};
+// clang-format on
+
+constexpr const WindowLayout* kAll[] = {&kWelcome, &kMain, &kAbout};
+
+}  // namespace
+
+const WindowLayout& MainLayout() { return kMain; }
+const WindowLayout& AboutLayout() { return kAbout; }
+const WindowLayout& WelcomeLayout() { return kWelcome; }
+
+std::span<const WindowLayout* const> AllLayouts() { return kAll; }
+
+const ControlRow* FindControl(const WindowLayout& layout, std::string_view name) {
+    for (const ControlRow& row : layout.controls) {
+        if (row.name == name || row.numberedName == name) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace gasdensity::layout

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "core/catalogue.h"
+#include "core/density.h"
+#include "core/liquid_range.h"
+#include "ui/qt_text.h"
+#include "ui/skin_picture.h"
+
+namespace gasdensity::ui {
+namespace {
+
+// Far longer than any name or temperature; a pasted page is cut here rather
+// than carried through every calculation and report.
+constexpr int kFieldLength = 200;
+
+void SetTextIfChanged(QLabel& label, const QString& text) {
+    if (label.text() != text) label.setText(text);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout()), services_(services) {
+    substanceList_ = &ControlAs<QComboBox>("substanceList");
+    temperatureField_ = &ControlAs<QLineEdit>("temperatureField");
+    rangeLow_ = &ControlAs<QLabel>("rangeLow");
+    rangeHigh_ = &ControlAs<QLabel>("rangeHigh");
+    density_ = &ControlAs<QLabel>("density");
+    computePressed_ = &ControlAs<SkinPicture>("computePressed");
+    for (const layout::ControlRow& row : layout::MainLayout().controls) {
+        if (row.kind == layout::ControlKind::Picture)
+            highlights_.push_back(&ControlAs<SkinPicture>(row.name));
+    }
+
+    for (const SubstanceRecord* row : DisplayOrder()) substanceList_->addItem(ToQString(row->Name));
+    substanceList_->setCurrentIndex(-1);
+    substanceList_->setEditText(QString());
+    temperatureField_->setText(QStringLiteral("-196.4"));
+    temperatureField_->setMaxLength(kFieldLength);
+    substanceList_->lineEdit()->setMaxLength(kFieldLength);
+
+    // Tab moves between the two fields only; the list has the focus first.
+    setTabOrder(substanceList_, temperatureField_);
+    substanceList_->setFocus();
+
+    setMouseTracking(true);  // the background reacts to moves without a button
+    ConnectHotspots(services_, [this](layout::Click click) {
+        if (click == layout::Click::Compute) ComputeDensity();
+        if (click == layout::Click::ShowAbout) emit aboutRequested();
+    });
+}
+
+void MainWindow::ComputeDensity() {
+    computePressed_->show();
+    const QByteArray name = substanceList_->currentText().toUtf8();
+    const QByteArray temperature = temperatureField_->text().toUtf8();
+    const DensityResult result = EvaluateDensity(AsStringView(name), AsStringView(temperature));
+    if (!result.ok()) {
+        services_.report.Report(DensityFailureMessage(result.failure(), {substanceList_->currentText(),
+                                                                         temperatureField_->text()}),
+                                this);
+        return;
+    }
+    density_->setText(ToQString(FormatDensity(result.value())));
+}
+
+void MainWindow::ShowLiquidRange() {
+    // Skipping what is already so keeps a stream of moves from repainting.
+    for (SkinPicture* picture : highlights_) {
+        if (!picture->isHidden()) picture->hide();
+    }
+    const QByteArray name = substanceList_->currentText().toUtf8();
+    const LiquidRange range = LiquidRangeTexts(AsStringView(name));
+    SetTextIfChanged(*rangeLow_, ToQString(range.low));
+    SetTextIfChanged(*rangeHigh_, ToQString(range.high));
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    // Only the bare background: no shown control under the pointer.
+    if (childAt(event->position().toPoint()) == nullptr) ShowLiquidRange();
+}
+
+// The window has no close box; if the system closes it anyway (a keyboard
+// command), the program ends as through the exit mark.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    services_.desktop.EndProgram(0);
+}
+
+}  // namespace gasdensity::ui

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The main window. Data flow: a pointer event on a hotspot or on the bare
+// background -> its handler (the hotspot's row in layout/window_layouts.cpp)
+// -> a core call (EvaluateDensity, LiquidRangeTexts) -> the text of rangeLow,
+// rangeHigh or density. Highlight pictures are lit by the hotspots and
+// cleared by the background.
+#include <vector>
+
+#include "ui/skin_window.h"
+#include "ui/window_services.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace gasdensity::ui {
+
+class SkinPicture;
+
+class MainWindow final : public SkinWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(WindowServices services);
+
+    QComboBox& SubstanceList() const { return *substanceList_; }
+    QLineEdit& TemperatureField() const { return *temperatureField_; }
+    // Every highlight picture, in the layout table's order.
+    const std::vector<SkinPicture*>& Highlights() const { return highlights_; }
+
+    // Shows the pressed button, then the density of the listed substance at
+    // the typed temperature; a failure leaves the density as it was.
+    void ComputeDensity();
+    // Clears every highlight and shows the listed substance's liquid range.
+    void ShowLiquidRange();
+
+signals:
+    void aboutRequested();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    WindowServices services_;
+    QComboBox* substanceList_ = nullptr;
+    QLineEdit* temperatureField_ = nullptr;
+    QLabel* rangeLow_ = nullptr;
+    QLabel* rangeHigh_ = nullptr;
+    QLabel* density_ = nullptr;
+    SkinPicture* computePressed_ = nullptr;
+    std::vector<SkinPicture*> highlights_;
+};
+
+}  // namespace gasdensity::ui
