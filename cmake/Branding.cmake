@@ -18,6 +18,8 @@ endmacro()
 # The program and the firm it was made for (a made-up firm on a reserved domain).
 _gasdensity_brand(GASDENSITY_PROGRAM_TITLE "液化气体密度计算"
   "Program title drawn in the title strip and on the welcome page")
+_gasdensity_brand(GASDENSITY_PROGRAM_TITLE_ENGLISH "Liquefied Gas Density"
+  "Program title where the windows speak English")
 _gasdensity_brand(GASDENSITY_FIRM_NAME "示例低温气体有限公司"
   "Full Chinese name of the firm the program was made for")
 _gasdensity_brand(GASDENSITY_FIRM_SHORT_NAME "示例低温"
@@ -86,7 +88,7 @@ function(_gasdensity_cxx_literal out value)
 endfunction()
 
 foreach(_var
-    GASDENSITY_PROGRAM_TITLE GASDENSITY_FIRM_NAME GASDENSITY_FIRM_SHORT_NAME
+    GASDENSITY_PROGRAM_TITLE GASDENSITY_PROGRAM_TITLE_ENGLISH GASDENSITY_FIRM_NAME GASDENSITY_FIRM_SHORT_NAME
     GASDENSITY_FIRM_LATIN_NAME GASDENSITY_FIRM_POSTAL GASDENSITY_FIRM_EMAIL
     GASDENSITY_AUTHOR_NAME GASDENSITY_AUTHOR_ROLE GASDENSITY_AUTHOR_CONTACT
     GASDENSITY_AUTHOR_URL)
@@ -121,6 +123,7 @@ file(CONFIGURE OUTPUT "${GASDENSITY_BRANDING_DIR}/branding.h" @ONLY CONTENT [=[
 namespace gasdensity::branding {
 
 inline constexpr const char* kProgramTitle = @_BRAND_GASDENSITY_PROGRAM_TITLE@;
+inline constexpr const char* kProgramTitleEnglish = @_BRAND_GASDENSITY_PROGRAM_TITLE_ENGLISH@;
 inline constexpr const char* kFirmName = @_BRAND_GASDENSITY_FIRM_NAME@;
 inline constexpr const char* kFirmShortName = @_BRAND_GASDENSITY_FIRM_SHORT_NAME@;
 inline constexpr const char* kFirmLatinName = @_BRAND_GASDENSITY_FIRM_LATIN_NAME@;

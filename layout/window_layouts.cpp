@@ -2,6 +2,8 @@
 
 #include "layout/control_table.h"
 
+#include <QtGlobal>
+
 #include "branding.h"
 
 namespace gasdensity::layout {
@@ -19,60 +21,60 @@ using enum ControlKind;
 // clang-format off
 constexpr ControlRow kMainControls[] = {
     {.name = "temperatureField", .numberedName = "Text1", .kind = TextBox, .twips = {2640, 2280, 1695, 300},
-     .accessibleName = "温度 ℃",
-     .accessibleDescription = "输入温度数值（℃）。Temperature in degrees Celsius."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "温度 ℃"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "输入温度数值（℃）。Temperature in degrees Celsius.")},
     {.name = "substanceList", .numberedName = "Combo1", .kind = ComboBox, .twips = {120, 2280, 2055, 300},
-     .accessibleName = "气体名称",
-     .accessibleDescription = "从列表中选择气体名称，或输入名称。Gas name: pick one from the list or type it."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "气体名称"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "从列表中选择气体名称，或输入名称。Gas name: pick one from the list or type it.")},
     {.name = "dragStrip", .numberedName = "Label13", .kind = Hotspot, .twips = {0, 0, 3855, 495},
      .dragOnPress = true,
-     .accessibleName = "拖动窗口",
-     .accessibleDescription = "在这里拖动窗口。Drag here to move the window."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "拖动窗口"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "在这里拖动窗口。Drag here to move the window.")},
     {.name = "computeButton", .numberedName = "Label12", .kind = Hotspot, .twips = {1920, 5760, 735, 735},
      .pointer = Pointer::Hotspot, .lights = {"computeHighlight"}, .click = Click::Compute,
-     .accessibleName = "计算密度",
-     .accessibleDescription = "计算所选气体在所输温度下的液体密度。Computes the liquid density of the gas at the temperature."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "计算密度"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "计算所选气体在所输温度下的液体密度。Computes the liquid density of the gas at the temperature.")},
     {.name = "computePressed", .numberedName = "Image16", .kind = Picture, .twips = {1800, 5660, 1005, 930},
      .picture = "main/image16"},
     {.name = "computeHighlight", .numberedName = "Image15", .kind = Picture, .twips = {1800, 5660, 1155, 930},
      .picture = "main/image15"},
     {.name = "link2", .numberedName = "Label5", .kind = Hotspot, .twips = {2880, 600, 495, 375},
      .pointer = Pointer::Hotspot, .lights = {"link2Enlarged", "link2Highlight"}, .click = Click::OpenLink, .link = 2,
-     .accessibleName = "网站链接 2", .accessibleDescription = "打开网站链接 2。Opens web link 2."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "网站链接 2"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开网站链接 2。Opens web link 2.")},
     {.name = "aboutButton", .numberedName = "Label11", .kind = Hotspot, .twips = {4080, 6000, 495, 495},
      .pointer = Pointer::Hotspot, .lights = {"aboutHighlight"}, .click = Click::ShowAbout,
-     .accessibleName = "关于作者",
-     .accessibleDescription = "打开作者的个人简历。Shows the author's card."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "关于作者"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开作者的个人简历。Shows the author's card.")},
     {.name = "exitButton", .numberedName = "Label10", .kind = Hotspot, .twips = {4320, 120, 255, 255},
      .lights = {"exitHighlight"}, .click = Click::EndProgram,
-     .accessibleName = "退出程序", .accessibleDescription = "退出程序。Exits the program."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "退出程序"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "退出程序。Exits the program.")},
     {.name = "link6", .numberedName = "Label9", .kind = Hotspot, .twips = {3720, 1200, 495, 375},
      .pointer = Pointer::Hotspot, .lights = {"link6Enlarged", "link6Highlight"}, .click = Click::OpenLink, .link = 6,
-     .accessibleName = "网站链接 6", .accessibleDescription = "打开网站链接 6。Opens web link 6."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "网站链接 6"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开网站链接 6。Opens web link 6.")},
     {.name = "link5", .numberedName = "Label8", .kind = Hotspot, .twips = {2880, 1200, 495, 255},
      .pointer = Pointer::Hotspot, .lights = {"link5Enlarged", "link5Highlight"}, .click = Click::OpenLink, .link = 5,
-     .accessibleName = "网站链接 5", .accessibleDescription = "打开网站链接 5。Opens web link 5."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "网站链接 5"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开网站链接 5。Opens web link 5.")},
     {.name = "link4", .numberedName = "Label7", .kind = Hotspot, .twips = {2085, 1200, 495, 375},
      .pointer = Pointer::Hotspot, .lights = {"link4Enlarged", "link4Highlight"}, .click = Click::OpenLink, .link = 4,
-     .accessibleName = "网站链接 4", .accessibleDescription = "打开网站链接 4。Opens web link 4."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "网站链接 4"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开网站链接 4。Opens web link 4.")},
     {.name = "link3", .numberedName = "Label6", .kind = Hotspot, .twips = {3720, 600, 495, 375},
      .pointer = Pointer::Hotspot, .lights = {"link3Enlarged", "link3Highlight"}, .click = Click::OpenLink, .link = 3,
-     .accessibleName = "网站链接 3", .accessibleDescription = "打开网站链接 3。Opens web link 3."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "网站链接 3"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开网站链接 3。Opens web link 3.")},
     {.name = "link1", .numberedName = "Label4", .kind = Hotspot, .twips = {2160, 600, 375, 375},
      .pointer = Pointer::Hotspot, .lights = {"link1Enlarged", "link1Highlight"}, .click = Click::OpenLink, .link = 1,
-     .accessibleName = "网站链接 1", .accessibleDescription = "打开网站链接 1。Opens web link 1."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "网站链接 1"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开网站链接 1。Opens web link 1.")},
     {.name = "density", .numberedName = "Label3", .kind = ResultLabel, .twips = {1320, 5080, 2175, 495},
      .pointSize = 18, .rgb = kDarkBlue,
-     .accessibleName = "密度 g/mL",
-     .accessibleDescription = "计算结果：液体密度（g/mL）。Result: the liquid density in g/mL."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "密度 g/mL"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "计算结果：液体密度（g/mL）。Result: the liquid density in g/mL.")},
     {.name = "rangeHigh", .numberedName = "Label2", .kind = ResultLabel, .twips = {2760, 3600, 1215, 375},
      .pointSize = 12, .rgb = kBlue,
-     .accessibleName = "计算范围高温",
-     .accessibleDescription = "计算范围的高温（℃）。High end of the calculation range in °C."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "计算范围高温"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "计算范围的高温（℃）。High end of the calculation range in °C.")},
     {.name = "rangeLow", .numberedName = "Label1", .kind = ResultLabel, .twips = {840, 3650, 1240, 375},
      .pointSize = 12, .rgb = kDarkBlue,
-     .accessibleName = "计算范围低温",
-     .accessibleDescription = "计算范围的低温（℃）。Low end of the calculation range in °C."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "计算范围低温"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "计算范围的低温（℃）。Low end of the calculation range in °C.")},
     {.name = "aboutHighlight", .numberedName = "Image14", .kind = Picture, .twips = {3990, 5880, 705, 750},
      .picture = "main/image14"},
     {.name = "exitHighlight", .numberedName = "Image13", .kind = Picture, .twips = {4245, 50, 420, 345},
@@ -109,8 +111,8 @@ constexpr ControlRow kMainControls[] = {
 constexpr ControlRow kAboutControls[] = {
     {.name = "authorLink", .numberedName = "Label1", .kind = Hotspot, .twips = {480, 5040, 4095, 255},
      .pointer = Pointer::Hotspot, .click = Click::OpenAuthorPage,
-     .accessibleName = "作者主页",
-     .accessibleDescription = "打开作者的个人网页。Opens the author's web page."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "作者主页"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开作者的个人网页。Opens the author's web page.")},
 };
 // clang-format on
 
@@ -119,10 +121,10 @@ constexpr ControlRow kAboutControls[] = {
 constexpr ControlRow kWelcomeControls[] = {
     {.name = "enterButton", .numberedName = "Label1", .kind = Hotspot, .twips = {3240, 6840, 975, 855},
      .pointer = Pointer::Hotspot, .click = Click::EnterProgram,
-     .accessibleName = "进入程序", .accessibleDescription = "打开主窗口。Opens the main window."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "进入程序"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开主窗口。Opens the main window.")},
     {.name = "firmLink", .numberedName = "Label2", .kind = Hotspot, .twips = {5280, 240, 615, 615},
      .pointer = Pointer::Hotspot, .click = Click::OpenLink, .link = 2,  // the firm's own site
-     .accessibleName = "公司网站", .accessibleDescription = "打开公司网站。Opens the firm's web site."},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "公司网站"), .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "打开公司网站。Opens the firm's web site.")},
 };
 // clang-format on
 
@@ -134,7 +136,7 @@ constexpr WindowLayout kMain{
      "main/background"},
     kMainControls};
 constexpr WindowLayout kAbout{
-    {"about", "Form2", "个人简历", {11910, 630, 4875, 5445}, Frame::FixedSingle, WindowIcon::About,
+    {"about", "Form2", QT_TRANSLATE_NOOP("Layout", "个人简历"), {11910, 630, 4875, 5445}, Frame::FixedSingle, WindowIcon::About,
      "about/card"},
     kAboutControls};
 constexpr WindowLayout kWelcome{

@@ -152,4 +152,155 @@ This is not a problem of the installation. Please send this text to the program&
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>温度 ℃</source>
+        <translation>Temperature °C</translation>
+    </message>
+    <message>
+        <source>输入温度数值（℃）。Temperature in degrees Celsius.</source>
+        <translation>Temperature in degrees Celsius.</translation>
+    </message>
+    <message>
+        <source>气体名称</source>
+        <translation>Gas name</translation>
+    </message>
+    <message>
+        <source>从列表中选择气体名称，或输入名称。Gas name: pick one from the list or type it.</source>
+        <translation>Gas name: pick one from the list or type it.</translation>
+    </message>
+    <message>
+        <source>拖动窗口</source>
+        <translation>Move window</translation>
+    </message>
+    <message>
+        <source>在这里拖动窗口。Drag here to move the window.</source>
+        <translation>Drag here to move the window.</translation>
+    </message>
+    <message>
+        <source>计算密度</source>
+        <translation>Compute density</translation>
+    </message>
+    <message>
+        <source>计算所选气体在所输温度下的液体密度。Computes the liquid density of the gas at the temperature.</source>
+        <translation>Computes the liquid density of the gas at the temperature.</translation>
+    </message>
+    <message>
+        <source>网站链接 2</source>
+        <translation>Web link 2</translation>
+    </message>
+    <message>
+        <source>打开网站链接 2。Opens web link 2.</source>
+        <translation>Opens web link 2.</translation>
+    </message>
+    <message>
+        <source>关于作者</source>
+        <translation>About the author</translation>
+    </message>
+    <message>
+        <source>打开作者的个人简历。Shows the author&apos;s card.</source>
+        <translation>Shows the author&apos;s card.</translation>
+    </message>
+    <message>
+        <source>退出程序</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>退出程序。Exits the program.</source>
+        <translation>Exits the program.</translation>
+    </message>
+    <message>
+        <source>网站链接 6</source>
+        <translation>Web link 6</translation>
+    </message>
+    <message>
+        <source>打开网站链接 6。Opens web link 6.</source>
+        <translation>Opens web link 6.</translation>
+    </message>
+    <message>
+        <source>网站链接 5</source>
+        <translation>Web link 5</translation>
+    </message>
+    <message>
+        <source>打开网站链接 5。Opens web link 5.</source>
+        <translation>Opens web link 5.</translation>
+    </message>
+    <message>
+        <source>网站链接 4</source>
+        <translation>Web link 4</translation>
+    </message>
+    <message>
+        <source>打开网站链接 4。Opens web link 4.</source>
+        <translation>Opens web link 4.</translation>
+    </message>
+    <message>
+        <source>网站链接 3</source>
+        <translation>Web link 3</translation>
+    </message>
+    <message>
+        <source>打开网站链接 3。Opens web link 3.</source>
+        <translation>Opens web link 3.</translation>
+    </message>
+    <message>
+        <source>网站链接 1</source>
+        <translation>Web link 1</translation>
+    </message>
+    <message>
+        <source>打开网站链接 1。Opens web link 1.</source>
+        <translation>Opens web link 1.</translation>
+    </message>
+    <message>
+        <source>密度 g/mL</source>
+        <translation>Density g/mL</translation>
+    </message>
+    <message>
+        <source>计算结果：液体密度（g/mL）。Result: the liquid density in g/mL.</source>
+        <translation>Result: the liquid density in g/mL.</translation>
+    </message>
+    <message>
+        <source>计算范围高温</source>
+        <translation>Range high end</translation>
+    </message>
+    <message>
+        <source>计算范围的高温（℃）。High end of the calculation range in °C.</source>
+        <translation>High end of the calculation range in °C.</translation>
+    </message>
+    <message>
+        <source>计算范围低温</source>
+        <translation>Range low end</translation>
+    </message>
+    <message>
+        <source>计算范围的低温（℃）。Low end of the calculation range in °C.</source>
+        <translation>Low end of the calculation range in °C.</translation>
+    </message>
+    <message>
+        <source>作者主页</source>
+        <translation>Author&apos;s web page</translation>
+    </message>
+    <message>
+        <source>打开作者的个人网页。Opens the author&apos;s web page.</source>
+        <translation>Opens the author&apos;s web page.</translation>
+    </message>
+    <message>
+        <source>进入程序</source>
+        <translation>Enter the program</translation>
+    </message>
+    <message>
+        <source>打开主窗口。Opens the main window.</source>
+        <translation>Opens the main window.</translation>
+    </message>
+    <message>
+        <source>公司网站</source>
+        <translation>Firm&apos;s web site</translation>
+    </message>
+    <message>
+        <source>打开公司网站。Opens the firm&apos;s web site.</source>
+        <translation>Opens the firm&apos;s web site.</translation>
+    </message>
+    <message>
+        <source>个人简历</source>
+        <translation>Author&apos;s card</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,7 @@
 #include "core/name_help.h"
 #include "core/text_forms.h"
 #include "ui/program_font.h"
+#include "ui/program_language.h"
 #include "ui/qt_text.h"
 
 namespace gasdensity::ui {
@@ -83,7 +84,7 @@ QString NameHelp(const QString& name) {
     text += FailureReport::tr("（%1）。\n您是不是要找：").arg(HintText(suggestions.front().hint));
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
         if (i > 0) text += FailureReport::tr("、");
-        text += ToQString(suggestions[i].name);
+        text += SubstanceName(suggestions[i].name);
     }
     return text;
 }

@@ -11,6 +11,7 @@
 #include "core/catalogue.h"
 #include "core/density.h"
 #include "core/liquid_range.h"
+#include "ui/program_language.h"
 #include "ui/qt_text.h"
 #include "ui/skin_picture.h"
 
@@ -39,7 +40,11 @@ MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout(
             highlights_.push_back(&ControlAs<SkinPicture>(row.name));
     }
 
-    for (const SubstanceRecord* row : DisplayOrder()) substanceList_->addItem(ToQString(row->Name));
+    // Each entry shows the name in the windows' language and keeps the
+    // catalogue name, which the calculation looks up.
+    for (const SubstanceRecord* row : DisplayOrder()) {
+        substanceList_->addItem(SubstanceName(row->Name), ToQString(row->Name));
+    }
     substanceList_->setCurrentIndex(-1);
     substanceList_->setEditText(QString());
     temperatureField_->setText(QStringLiteral("-196.4"));
@@ -57,9 +62,17 @@ MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout(
     });
 }
 
+QString MainWindow::CatalogueName() const {
+    const QString shown = substanceList_->currentText();
+    // A typed text that reads as an entry names that entry's substance;
+    // anything else goes to the calculation as typed.
+    const int entry = substanceList_->findText(shown, Qt::MatchExactly);
+    return entry >= 0 ? substanceList_->itemData(entry).toString() : shown;
+}
+
 void MainWindow::ComputeDensity() {
     computePressed_->show();
-    const QByteArray name = substanceList_->currentText().toUtf8();
+    const QByteArray name = CatalogueName().toUtf8();
     const QByteArray temperature = temperatureField_->text().toUtf8();
     const DensityResult result = EvaluateDensity(AsStringView(name), AsStringView(temperature));
     if (!result.ok()) {
@@ -76,7 +89,7 @@ void MainWindow::ShowLiquidRange() {
     for (SkinPicture* picture : highlights_) {
         if (!picture->isHidden()) picture->hide();
     }
-    const QByteArray name = substanceList_->currentText().toUtf8();
+    const QByteArray name = CatalogueName().toUtf8();
     const LiquidRange range = LiquidRangeTexts(AsStringView(name));
     SetTextIfChanged(*rangeLow_, ToQString(range.low));
     SetTextIfChanged(*rangeHigh_, ToQString(range.high));

@@ -44,6 +44,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The catalogue name of the substance the list shows, whichever language
+    // it is shown in.
+    QString CatalogueName() const;
+
     WindowServices services_;
     QComboBox* substanceList_ = nullptr;
     QLineEdit* temperatureField_ = nullptr;

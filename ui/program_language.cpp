@@ -6,7 +6,15 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "core/substance_identities.h"
+#include "ui/qt_text.h"
+
 namespace gasdensity::ui {
+namespace {
+
+bool english = false;
+
+}  // namespace
 
 bool UseSystemLanguage() {
     static QTranslator translator;
@@ -16,10 +24,23 @@ bool UseSystemLanguage() {
         if (language.startsWith(QLatin1String("zh"))) return false;
         if (translator.load(QLocale(language), QStringLiteral("gasdensity"), QStringLiteral("_"),
                             QStringLiteral(":/i18n"))) {
+            english = translator.language().startsWith(QLatin1String("en"));
             return QCoreApplication::installTranslator(&translator);
         }
     }
     return false;
+}
+
+QString InProgramLanguage(std::string_view chinese, std::string_view english_) {
+    return ToQString(english && !english_.empty() ? english_ : chinese);
+}
+
+QString SubstanceName(std::string_view catalogueName) {
+    if (!english) return ToQString(catalogueName);
+    for (const SubstanceIdentity& identity : SubstanceIdentities()) {
+        if (identity.name == catalogueName) return InProgramLanguage(catalogueName, identity.english);
+    }
+    return ToQString(catalogueName);
 }
 
 }  // namespace gasdensity::ui

@@ -27,6 +27,7 @@
 #include "platform/taskbar.h"
 #include "ui/hotspot_label.h"
 #include "ui/list_combo_box.h"
+#include "ui/program_language.h"
 #include "ui/qt_text.h"
 #include "ui/screen_fit.h"
 #include "ui/skin_picture.h"
@@ -121,10 +122,20 @@ QWidget* BuildPicture(const ControlRow& row, QWidget* parent) {
 
 }  // namespace
 
+QString LayoutText(std::string_view text) {
+    if (text.empty()) return {};
+    // The table's texts are string literals, so they end in a NUL.
+    return QCoreApplication::translate("Layout", text.data());
+}
+
 SkinWindow::SkinWindow(const layout::WindowLayout& design)
     : QWidget(nullptr, FlagsFor(design.window.frame)), frame_(design.window.frame), design_(design) {
     const layout::WindowRow& window = design.window;
-    setWindowTitle(ToQString(window.title));
+    // The program's own title has its English form in the branding; other
+    // titles are the layout table's words.
+    setWindowTitle(window.title == branding::kProgramTitle
+                       ? InProgramLanguage(branding::kProgramTitle, branding::kProgramTitleEnglish)
+                       : LayoutText(window.title));
     setObjectName(ToQString(window.name));
     // WM_WINDOW_ROLE on X11: tells apart, from outside, windows that share a title.
     setWindowRole(ToQString(window.name));
@@ -280,8 +291,8 @@ void SkinWindow::MatchPicturesToScreen() {
 void SkinWindow::FinishAfterFirstPaint() {
     for (const ControlRow& row : design_.controls) {
         QWidget& control = Control(row.name);
-        control.setAccessibleName(ToQString(row.accessibleName));
-        control.setAccessibleDescription(ToQString(row.accessibleDescription));
+        control.setAccessibleName(LayoutText(row.accessibleName));
+        control.setAccessibleDescription(LayoutText(row.accessibleDescription));
     }
     if (afterFirstPaint_) std::exchange(afterFirstPaint_, nullptr)();
 }

@@ -14,6 +14,10 @@
 
 namespace gasdensity::ui {
 
+// A text of the layout tables (an accessible name, a caption) in the
+// windows' language.
+QString LayoutText(std::string_view text);
+
 // A fixed-size top-level window painted by one background picture, with its
 // controls built from a layout table. The window and every control carry
 // their role name from the table as objectName.

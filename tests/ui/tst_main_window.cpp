@@ -30,6 +30,7 @@ using gasdensity::test::MoveTo;
 using gasdensity::test::PressAt;
 using gasdensity::test::ReleaseAt;
 using gasdensity::test::Spoken;
+using gasdensity::test::SpokenName;
 using gasdensity::test::TypeText;
 using gasdensity::ui::MainWindow;
 using gasdensity::ui::ReportKind;
@@ -39,16 +40,8 @@ namespace {
 // A point of the bare background, away from every control.
 constexpr QPoint kBackground{160, 200};
 
-// The hotspots by what a screen reader calls them.
-const QString kCompute = QStringLiteral("计算密度");
-const QString kDrag = QStringLiteral("拖动窗口");
-
-QString Link(int number) { return QStringLiteral("网站链接 %1").arg(number); }
-
-// The result labels, the same way.
-const QString kLow = QStringLiteral("计算范围低温");
-const QString kHigh = QStringLiteral("计算范围高温");
-const QString kDensity = QStringLiteral("密度 g/mL");
+// The hotspots and result labels by what a screen reader calls them.
+QString Link(int number) { return SpokenName("link" + std::to_string(number)); }
 
 QString TextOf(const QWidget& window, const QString& label) {
     return qobject_cast<const QLabel*>(&Spoken(window, label))->text();
@@ -58,7 +51,7 @@ QString TextOf(const QWidget& window, const QString& label) {
 QStringList LightingHotspots() {
     QStringList names;
     for (int link = 1; link <= 6; ++link) names << Link(link);
-    return names << QStringLiteral("退出程序") << QStringLiteral("关于作者") << kCompute;
+    return names << SpokenName("exitButton") << SpokenName("aboutButton") << SpokenName("computeButton");
 }
 
 QStringList ShownImages(const MainWindow& form) {
@@ -163,7 +156,7 @@ void MainWindowTest::cleanup() {
 void MainWindowTest::Compute(const QString& name, const QString& temperature) {
     form_->SubstanceList().setEditText(name);
     form_->TemperatureField().setText(temperature);
-    const QPoint compute = CentreOf(Spoken(*form_, kCompute));
+    const QPoint compute = CentreOf(Spoken(*form_, SpokenName("computeButton")));
     MoveTo(*form_, compute);
     ClickAt(*form_, compute);
 }
@@ -177,7 +170,8 @@ void MainWindowTest::startsEmptyWithFocusInList() {
     QCOMPARE(form.windowType(), Qt::Tool);  // no taskbar button
 
     QVERIFY(ShownImages(form).isEmpty());
-    for (const QString& label : {kLow, kHigh, kDensity}) QCOMPARE(TextOf(form, label), QString());
+    for (const QString& label : {SpokenName("rangeLow"), SpokenName("rangeHigh"), SpokenName("density")})
+        QCOMPARE(TextOf(form, label), QString());
     QCOMPARE(form.TemperatureField().text(), QStringLiteral("-196.4"));
 
     const QComboBox& list = form.SubstanceList();
@@ -260,11 +254,12 @@ void MainWindowTest::controlsFollowLayoutTable() {
 
 void MainWindowTest::screenReaderPressesHotspotAsAButton() {
     form_->SubstanceList().setCurrentIndex(0);
-    QAccessibleInterface* compute = QAccessible::queryAccessibleInterface(&Spoken(*form_, kCompute));
+    QAccessibleInterface* compute =
+        QAccessible::queryAccessibleInterface(&Spoken(*form_, SpokenName("computeButton")));
     QCOMPARE(compute->role(), QAccessible::Button);
     QVERIFY(compute->actionInterface() != nullptr);
     compute->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(TextOf(*form_, kDensity), QStringLiteral("0.811"));
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QStringLiteral("0.811"));
 }
 
 // A fault in a layout table stops the program in release builds too.
@@ -352,7 +347,7 @@ void MainWindowTest::listOpensOnPickedEntryOnly() {
     QCOMPARE(view->isVisible(), listOpen);
     QCOMPARE(list.currentIndex(), picked);
     QCOMPARE(list.currentText(), picked >= 0 ? list.itemText(picked) : QString());
-    QCOMPARE(TextOf(*form_, kLow), QString());  // picking computes nothing
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QString());  // picking computes nothing
     if (listOpen) list.hidePopup();
 }
 
@@ -363,7 +358,7 @@ void MainWindowTest::typedNameStaysAsTypedAndEnterComputesNothing() {
 
     QCOMPARE(form_->SubstanceList().currentText(), QStringLiteral("N-丁烷"));
     QCOMPARE(form_->SubstanceList().currentIndex(), -1);
-    QCOMPARE(TextOf(*form_, kDensity), QString());
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QString());
     QVERIFY(ShownImages(*form_).isEmpty());
     QVERIFY(fixture_->reports.empty());
 }
@@ -378,10 +373,10 @@ void MainWindowTest::hoverLightsPicturesInOrder_data() {
                                       << QStringList{QStringLiteral("link%1Enlarged").arg(link),
                                                      QStringLiteral("link%1Highlight").arg(link)};
     }
-    QTest::newRow("exitButton") << "退出程序" << QStringList{"exitHighlight"};
-    QTest::newRow("aboutButton") << "关于作者" << QStringList{"aboutHighlight"};
-    QTest::newRow("computeButton") << kCompute << QStringList{"computeHighlight"};
-    QTest::newRow("dragStrip") << kDrag << QStringList{};
+    QTest::newRow("exitButton") << SpokenName("exitButton") << QStringList{"exitHighlight"};
+    QTest::newRow("aboutButton") << SpokenName("aboutButton") << QStringList{"aboutHighlight"};
+    QTest::newRow("computeButton") << SpokenName("computeButton") << QStringList{"computeHighlight"};
+    QTest::newRow("dragStrip") << SpokenName("dragStrip") << QStringList{};
 }
 // clang-format on
 
@@ -441,19 +436,19 @@ void MainWindowTest::backgroundMoveClearsAndShowsRange() {
         form_->SubstanceList().setEditText(typed);
     }
     // Picking alone changes no text.
-    QCOMPARE(TextOf(*form_, kLow), QString());
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QString());
 
     MoveTo(*form_, kBackground);
     QVERIFY(ShownImages(*form_).isEmpty());
-    QCOMPARE(TextOf(*form_, kLow), low);
-    QCOMPARE(TextOf(*form_, kHigh), high);
-    QCOMPARE(TextOf(*form_, kDensity), QStringLiteral("0.811"));
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), low);
+    QCOMPARE(TextOf(*form_, SpokenName("rangeHigh")), high);
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QStringLiteral("0.811"));
 }
 
 void MainWindowTest::repeatedBackgroundMovesRepaintNothing() {
     form_->SubstanceList().setCurrentIndex(0);
     MoveTo(*form_, kBackground);
-    QCOMPARE(TextOf(*form_, kLow), QStringLiteral("-210"));
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QStringLiteral("-210"));
     QCoreApplication::processEvents();
 
     PaintCounter paints(*form_);
@@ -483,11 +478,11 @@ void MainWindowTest::movesOverControlsChangeNothing() {
 
     form_->SubstanceList().setCurrentIndex(0);
     MoveTo(*form_, kBackground);
-    QCOMPARE(TextOf(*form_, kLow), QStringLiteral("-210"));
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QStringLiteral("-210"));
     // A background move now would change both texts and clear the pictures.
     form_->SubstanceList().setCurrentIndex(1);
     MoveTo(*form_, CentreOf(Spoken(*form_, Link(1))));
-    MoveTo(*form_, CentreOf(Spoken(*form_, kCompute)));
+    MoveTo(*form_, CentreOf(Spoken(*form_, SpokenName("computeButton"))));
     const QStringList lit = ShownImages(*form_);
     QCOMPARE(lit, (QStringList{"computeHighlight", "link1Highlight", "link1Enlarged"}));
 
@@ -495,8 +490,8 @@ void MainWindowTest::movesOverControlsChangeNothing() {
     MoveTo(*form_, point + QPoint(1, 0));
 
     QCOMPARE(ShownImages(*form_), lit);
-    QCOMPARE(TextOf(*form_, kLow), QStringLiteral("-210"));
-    QCOMPARE(TextOf(*form_, kHigh), QStringLiteral("-147.05"));
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QStringLiteral("-210"));
+    QCOMPARE(TextOf(*form_, SpokenName("rangeHigh")), QStringLiteral("-147.05"));
 }
 
 // clang-format off
@@ -549,7 +544,7 @@ void MainWindowTest::computeShowsDensityOrReportsFailure() {
     QFETCH(QString, advice);
 
     Compute(QStringLiteral("氮"), QStringLiteral("-210"));
-    QCOMPARE(TextOf(*form_, kDensity), QStringLiteral("0.870"));
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QStringLiteral("0.870"));
     MoveTo(*form_, kBackground);  // hides the pressed button again
     QVERIFY(!Shown(*form_, "computePressed"));
 
@@ -557,7 +552,7 @@ void MainWindowTest::computeShowsDensityOrReportsFailure() {
     fixture_->onReport = [&] { pressedShownAtReport = Shown(*form_, "computePressed"); };
     Compute(name, temperature);
 
-    QCOMPARE(TextOf(*form_, kDensity), shown);
+    QCOMPARE(TextOf(*form_, SpokenName("density")), shown);
     QVERIFY(Shown(*form_, "computePressed"));
     QVERIFY(Shown(*form_, "computeHighlight"));
     if (kind < 0) {
@@ -626,7 +621,7 @@ void MainWindowTest::leftButtonOnTitleStripDragsWindow() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, drags);
 
-    const QPoint at = CentreOf(Spoken(*form_, kDrag));
+    const QPoint at = CentreOf(Spoken(*form_, SpokenName("dragStrip")));
     PressAt(*form_, at, button);
     ReleaseAt(*form_, at, button);
     QCOMPARE(fixture_->desktop.drags, QList<QWidget*>(drags, form_.get()));

@@ -19,6 +19,7 @@ using gasdensity::test::CentreOf;
 using gasdensity::test::ClickAt;
 using gasdensity::test::MoveTo;
 using gasdensity::test::Spoken;
+using gasdensity::test::SpokenName;
 using gasdensity::ui::MainWindow;
 
 namespace {
@@ -114,9 +115,9 @@ void RenderingTest::showsPicturesOverBackground() {
 void RenderingTest::resultTextsShowInTheirColours_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("rangeLow") << "计算范围低温" << QColor(0, 0, 192);
-    QTest::newRow("rangeHigh") << "计算范围高温" << QColor(0, 0, 255);
-    QTest::newRow("density") << "密度 g/mL" << QColor(0, 0, 192);
+    QTest::newRow("rangeLow") << SpokenName("rangeLow") << QColor(0, 0, 192);
+    QTest::newRow("rangeHigh") << SpokenName("rangeHigh") << QColor(0, 0, 255);
+    QTest::newRow("density") << SpokenName("density") << QColor(0, 0, 192);
 }
 // clang-format on
 
@@ -128,7 +129,7 @@ void RenderingTest::resultTextsShowInTheirColours() {
 
     form_->SubstanceList().setCurrentIndex(0);
     MoveTo(*form_, QPoint(160, 200));
-    ClickAt(*form_, CentreOf(Spoken(*form_, QStringLiteral("计算密度"))));
+    ClickAt(*form_, CentreOf(Spoken(*form_, SpokenName("computeButton"))));
     const auto* result = qobject_cast<const QLabel*>(&Spoken(*form_, label));
     QVERIFY(!result->text().isEmpty());
 

@@ -30,8 +30,10 @@ void StartTest::iconAndNamesFollowOnceShown() {
     gasdensity::ui::WelcomeWindow& welcome = flow.Welcome();
     QVERIFY(QTest::qWaitForWindowExposed(&welcome));
 
-    QTRY_COMPARE(welcome.ControlAs<HotspotLabel>("enterButton").accessibleName(), QStringLiteral("进入程序"));
-    QCOMPARE(welcome.ControlAs<HotspotLabel>("firmLink").accessibleName(), QStringLiteral("公司网站"));
+    QTRY_COMPARE(welcome.ControlAs<HotspotLabel>("enterButton").accessibleName(),
+                 gasdensity::test::SpokenName("enterButton"));
+    QCOMPARE(welcome.ControlAs<HotspotLabel>("firmLink").accessibleName(),
+             gasdensity::test::SpokenName("firmLink"));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(welcome.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 

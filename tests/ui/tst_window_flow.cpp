@@ -22,6 +22,7 @@ using gasdensity::test::CentreOf;
 using gasdensity::test::ClickAt;
 using gasdensity::test::DesignedPlace;
 using gasdensity::test::Spoken;
+using gasdensity::test::SpokenName;
 using gasdensity::ui::WindowFlow;
 
 // Takes the compiled-in pictures away, as a broken installation would.
@@ -84,11 +85,11 @@ void WindowFlowTest::cleanup() {
 }
 
 void WindowFlowTest::Click(gasdensity::ui::SkinWindow& window, const char* hotspot) {
-    ClickAt(window, CentreOf(Spoken(window, QString::fromUtf8(hotspot))));
+    ClickAt(window, CentreOf(Spoken(window, SpokenName(hotspot))));
 }
 
 void WindowFlowTest::Enter() {
-    Click(flow_->Welcome(), "进入程序");
+    Click(flow_->Welcome(), "enterButton");
     QVERIFY(QTest::qWaitForWindowExposed(&flow_->Main()));
 }
 
@@ -101,8 +102,8 @@ void WindowFlowTest::startsWithWelcomeWindowOnly() {
     QCOMPARE(welcome.geometry(), DesignedPlace(design));
     QVERIFY(welcome.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(welcome.windowType(), Qt::Tool);
-    QCOMPARE(Spoken(welcome, QStringLiteral("进入程序")).geometry(), DesignedPlace(design, "enterButton"));
-    QCOMPARE(Spoken(welcome, QStringLiteral("公司网站")).geometry(), DesignedPlace(design, "firmLink"));
+    QCOMPARE(Spoken(welcome, SpokenName("enterButton")).geometry(), DesignedPlace(design, "enterButton"));
+    QCOMPARE(Spoken(welcome, SpokenName("firmLink")).geometry(), DesignedPlace(design, "firmLink"));
     QVERIFY(!flow_->HasMainWindow());
     QVERIFY(!flow_->HasAboutWindow());
 
@@ -113,8 +114,8 @@ void WindowFlowTest::startsWithWelcomeWindowOnly() {
 }
 
 void WindowFlowTest::welcomeLinkKeepsWelcomeWindowShown() {
-    Click(flow_->Welcome(), "公司网站");
-    Click(flow_->Welcome(), "公司网站");
+    Click(flow_->Welcome(), "firmLink");
+    Click(flow_->Welcome(), "firmLink");
     const QString firm = QString::fromUtf8(gasdensity::branding::kLinkAddresses[1]);
     QCOMPARE(fixture_->desktop.opened, (QStringList{firm, firm}));
     QVERIFY(flow_->Welcome().isVisible());
@@ -134,7 +135,7 @@ void WindowFlowTest::enterShowsMainWindowAndHidesWelcome() {
 void WindowFlowTest::oneAboutWindowShownAgainAfterClosing() {
     Enter();
     auto& main = flow_->Main();
-    Click(main, "关于作者");
+    Click(main, "aboutButton");
     QVERIFY(flow_->HasAboutWindow());
     gasdensity::ui::AboutWindow* about = &flow_->About();
     QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -148,7 +149,7 @@ void WindowFlowTest::oneAboutWindowShownAgainAfterClosing() {
     QCOMPARE(about->minimumSize(), about->maximumSize());
     QVERIFY(about->parentWidget() == nullptr);
 
-    Click(main, "关于作者");
+    Click(main, "aboutButton");
     QCOMPARE(&flow_->About(), about);
 
     about->close();
@@ -156,22 +157,22 @@ void WindowFlowTest::oneAboutWindowShownAgainAfterClosing() {
     QVERIFY(main.isVisible());
     QCOMPARE(fixture_->desktop.endCalls, 0);
 
-    Click(main, "关于作者");
+    Click(main, "aboutButton");
     QCOMPARE(&flow_->About(), about);
     QVERIFY(about->isVisible());
 }
 
 void WindowFlowTest::aboutLinkOpensAuthorPage() {
     Enter();
-    Click(flow_->Main(), "关于作者");
+    Click(flow_->Main(), "aboutButton");
     auto& about = flow_->About();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(Spoken(about, QStringLiteral("作者主页")).geometry(),
+    QCOMPARE(Spoken(about, SpokenName("authorLink")).geometry(),
              DesignedPlace(gasdensity::layout::AboutLayout(), "authorLink"));
 
     ClickAt(about, QPoint(160, 100));  // on the card, off the link
     QVERIFY(fixture_->desktop.opened.isEmpty());
-    Click(about, "作者主页");
+    Click(about, "authorLink");
     QCOMPARE(fixture_->desktop.opened, QStringList{QString::fromUtf8(gasdensity::branding::kAuthorAddress)});
     QVERIFY(about.isVisible());
 }
@@ -191,13 +192,13 @@ void WindowFlowTest::programEnds() {
 
     if (ending != Ending::SystemCloseOfWelcome) Enter();
     if (ending == Ending::ExitMarkWithAbout) {
-        Click(flow_->Main(), "关于作者");
+        Click(flow_->Main(), "aboutButton");
         QVERIFY(flow_->About().isVisible());
     }
     QCOMPARE(fixture_->desktop.endCalls, 0);
     switch (ending) {
         case Ending::ExitMark:
-        case Ending::ExitMarkWithAbout: Click(flow_->Main(), "退出程序"); break;
+        case Ending::ExitMarkWithAbout: Click(flow_->Main(), "exitButton"); break;
         case Ending::SystemCloseOfMain: flow_->Main().close(); break;
         case Ending::SystemCloseOfWelcome: flow_->Welcome().close(); break;
     }
@@ -218,13 +219,13 @@ void WindowFlowTest::windowWithoutPicturesIsReported() {
 
     if (!main) Enter();
     // The welcome window is up, program icon included, before they go.
-    if (main) Spoken(flow_->Welcome(), QStringLiteral("进入程序"));
+    if (main) Spoken(flow_->Welcome(), SpokenName("enterButton"));
     {
         const PicturesGone gone;
         if (main) {
-            Click(flow_->Welcome(), "进入程序");
+            Click(flow_->Welcome(), "enterButton");
         } else {
-            Click(flow_->Main(), "关于作者");
+            Click(flow_->Main(), "aboutButton");
         }
     }
     QCOMPARE(main ? flow_->HasMainWindow() : flow_->HasAboutWindow(), false);

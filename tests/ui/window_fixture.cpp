@@ -2,6 +2,8 @@
 
 #include "window_fixture.h"
 
+#include "ui/skin_window.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -74,6 +76,15 @@ QRect DesignedPlace(const layout::WindowLayout& window, std::string_view control
     const layout::ControlRow* row = layout::FindControl(window, control);
     if (row == nullptr) qFatal("no control %.*s in the layout table", int(control.size()), control.data());
     return layout::ToPixels(row->twips);
+}
+
+QString SpokenName(std::string_view role) {
+    for (const layout::WindowLayout* window : layout::AllLayouts()) {
+        if (const layout::ControlRow* row = layout::FindControl(*window, role)) {
+            return ui::LayoutText(row->accessibleName);
+        }
+    }
+    qFatal("no control %.*s in the layout tables", int(role.size()), role.data());
 }
 
 QWidget& Spoken(const QWidget& window, const QString& name) {

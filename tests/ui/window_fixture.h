@@ -89,6 +89,11 @@ QPoint CentreOf(const QWidget& control);
 QRect DesignedPlace(const layout::WindowLayout& window);
 QRect DesignedPlace(const layout::WindowLayout& window, std::string_view control);
 
+// What a screen reader announces for the control of that role name (any
+// window's), in the windows' language: tests find controls by role, through
+// the accessibility tree, and hold no display text of their own.
+QString SpokenName(std::string_view role);
+
 // The control of a window that a screen reader announces by that name,
 // found through the accessibility tree as assistive tools find it.
 QWidget& Spoken(const QWidget& window, const QString& name);
