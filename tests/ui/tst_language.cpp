@@ -4,18 +4,26 @@
 // English on an English system, Chinese, the sources' language, elsewhere.
 // ctest runs this once per language (see CMakeLists.txt), with LANG set and
 // the expected language in GASDENSITY_EXPECTED_LANGUAGE.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
+#include "branding.h"
 #include "core/density.h"
 #include "offscreen_test_main.h"
 #include "ui/failure_report.h"
+#include "ui/main_window.h"
 #include "ui/program_language.h"
+#include "ui/window_flow.h"
+#include "window_fixture.h"
 
 class LanguageTest final : public QObject {
     Q_OBJECT
 
 private slots:
     void reportsSpeakTheSystemLanguage();
+    void listShowsNamesInTheSystemLanguage();
 };
 
 void LanguageTest::reportsSpeakTheSystemLanguage() {
@@ -30,6 +38,35 @@ void LanguageTest::reportsSpeakTheSystemLanguage() {
                                              : QStringLiteral("临界温度 5.2 K（-267.95 ℃）")),
              qPrintable(message.advice));
     QCOMPARE(gasdensity::ui::ConfirmText(), english ? QStringLiteral("OK") : QStringLiteral("确定"));
+}
+
+// The list shows each name in the windows' language, and the name shown is
+// the one the calculation gets, as typed or as picked.
+void LanguageTest::listShowsNamesInTheSystemLanguage() {
+    const bool english = qgetenv("GASDENSITY_EXPECTED_LANGUAGE") == "en";
+    gasdensity::ui::UseSystemLanguage();
+    gasdensity::test::UiFixture fixture;
+    gasdensity::ui::WindowFlow flow(fixture.services());
+    gasdensity::ui::MainWindow& main = flow.Main();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    QComboBox& list = main.SubstanceList();
+    QCOMPARE(list.itemText(0), english ? QStringLiteral("nitrogen") : QStringLiteral("氮"));
+    QCOMPARE(list.itemText(3), english ? QStringLiteral("carbon dioxide") : QStringLiteral("二氧化碳"));
+    QCOMPARE(main.windowTitle(), QString::fromUtf8(english ? gasdensity::branding::kProgramTitleEnglish
+                                                           : gasdensity::branding::kProgramTitle));
+
+    const QString density = gasdensity::test::SpokenName("density");
+    for (const QString& typed : {list.itemText(0), QStringLiteral("氮")}) {
+        list.setEditText(typed);
+        main.TemperatureField().setText(QStringLiteral("-196.4"));
+        main.ComputeDensity();
+        QCOMPARE(qobject_cast<QLabel*>(&gasdensity::test::Spoken(main, density))->text(),
+                 QStringLiteral("0.811"));
+        main.findChild<QLabel*>(QStringLiteral("density"))->clear();
+    }
+    QVERIFY(fixture.reports.empty());
 }
 
 GASDENSITY_TEST_MAIN(LanguageTest)
