@@ -3,7 +3,8 @@
 # Refreshes translations/gasdensity_*.ts from the texts marked for
 # translation in the sources (tr, QT_TRANSLATE_NOOP); new texts come in
 # unfinished, for a translator to fill in. With --check, changes nothing and
-# fails when a file is out of date or holds an unfinished text.
+# fails when a file is out of date, holds an unfinished text, or a Chinese
+# text in the window code is not marked for translation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
@@ -12,6 +13,9 @@ existing=()
 for dir in "${sources[@]}"; do [ -d "$dir" ] && existing+=("$dir"); done
 
 status=0
+if [ "${1:-}" = --check ]; then
+  python3 tools/translations/untranslated_literals.py "${existing[@]}" || status=1
+fi
 for ts in translations/gasdensity_*.ts; do
   language=$(basename "$ts" .ts)
   language=${language#gasdensity_}
