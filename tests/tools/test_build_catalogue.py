@@ -99,7 +99,7 @@ class FixtureTest(unittest.TestCase):
         row = self.rows[DISILANE]
         name, low, high, a, b, n, tc = row.texts
         self.assertEqual((name, low, high, tc), ("乙硅烷", "-129.3", "158.85", "432"))
-        self.assertNotEqual((a, b, n), bc.GIVEN[62][3:6])
+        self.assertNotEqual((a, b, n), bc.GIVEN[DISILANE][3:6])
         self.assertAlmostEqual(row.density(248.15), 0.688, delta=0.005)
 
     def test_fixture_agrees_with_its_data(self):

@@ -64,32 +64,33 @@ TC_TOLERANCE = 0.01
 TC_REFIT_UPPER = 0.9
 EVALUATED_TC_TABLES = ("constants-reference-eos.tsv", "critical-iupac-organic.tsv")
 
-# The rows the product fixes, exactly as text (note the blank after arsine's A).
-# Position 66 carries ethyl chloride's values, hence its name.
+# The rows the product fixes, exactly as text (note the blank after arsine's A),
+# by CAS number. The row named 氯乙烷 carries ethyl chloride's values, hence
+# its name.
 GIVEN = {
-    1: ("乙炔", "-80.75", "35.17", "0.23017", "0.27091", "0.28571", "308.32"),
-    2: ("空气", "-214", "-140.7", "0.31366", "0.26733", "0.27341", "132.45"),
-    5: ("氩", "-189.37", "-122.29", "0.53120", "0.28600", "0.29840", "150.86"),
-    7: ("砷化氢", "-116.92", "99.85", "0.79658 ", "0.3595", "0.4388", "373"),
-    12: ("三氟溴乙烯", "-100.15", "158.85", "0.6705", "0.24", "0.3", "432"),
-    22: ("二氧化碳", "-56.57", "31.04", "0.46382", "0.2616", "0.2903", "304.19"),
-    57: ("二甲胺", "-136.15", "25", "0.2411", "0.26785", "0.248", "437.65"),
-    62: ("乙硅烷", "-129.3", "158.85", "0.31422", "0.27551", "0.2951", "432"),
-    66: ("氯乙烷", "-136.4", "187.2", "0.32259", "0.27464", "0.2314", "460.35"),
-    73: ("氦", "-271.39", "-267.95", "0.0693", "0.4186", "0.241", "5.2"),
-    79: ("氢", "-259.2", "-239.97", "0.03125", "0.3473", "0.2756", "33.18"),
-    107: ("氮", "-210", "-147.05", "0.31205", "0.28479", "0.2925", "126.1"),
-    116: ("氧", "-218.8", "-118.57", "0.43533", "0.28772", "0.2924", "154.58"),
-    131: ("环氧丙烷", "-111.93", "208.85", "0.31226", "0.27634", "0.29353", "482.25"),
-    150: ("三甲基甲硅烷", "-135.89", "158.85", "0.23859", "0.26428", "0.2923", "432"),
-    156: ("氙", "-111.79", "16.59", "1.10648", "0.28552", "0.28967", "289.74"),
+    "74-86-2": ("乙炔", "-80.75", "35.17", "0.23017", "0.27091", "0.28571", "308.32"),
+    "132259-10-0": ("空气", "-214", "-140.7", "0.31366", "0.26733", "0.27341", "132.45"),
+    "7440-37-1": ("氩", "-189.37", "-122.29", "0.53120", "0.28600", "0.29840", "150.86"),
+    "7784-42-1": ("砷化氢", "-116.92", "99.85", "0.79658 ", "0.3595", "0.4388", "373"),
+    "598-73-2": ("三氟溴乙烯", "-100.15", "158.85", "0.6705", "0.24", "0.3", "432"),
+    "124-38-9": ("二氧化碳", "-56.57", "31.04", "0.46382", "0.2616", "0.2903", "304.19"),
+    "124-40-3": ("二甲胺", "-136.15", "25", "0.2411", "0.26785", "0.248", "437.65"),
+    "1590-87-0": ("乙硅烷", "-129.3", "158.85", "0.31422", "0.27551", "0.2951", "432"),
+    "75-00-3": ("氯乙烷", "-136.4", "187.2", "0.32259", "0.27464", "0.2314", "460.35"),
+    "7440-59-7": ("氦", "-271.39", "-267.95", "0.0693", "0.4186", "0.241", "5.2"),
+    "1333-74-0": ("氢", "-259.2", "-239.97", "0.03125", "0.3473", "0.2756", "33.18"),
+    "7727-37-9": ("氮", "-210", "-147.05", "0.31205", "0.28479", "0.2925", "126.1"),
+    "7782-44-7": ("氧", "-218.8", "-118.57", "0.43533", "0.28772", "0.2924", "154.58"),
+    "75-56-9": ("环氧丙烷", "-111.93", "208.85", "0.31226", "0.27634", "0.29353", "482.25"),
+    "993-07-7": ("三甲基甲硅烷", "-135.89", "158.85", "0.23859", "0.26428", "0.2923", "432"),
+    "7440-63-3": ("氙", "-111.79", "16.59", "1.10648", "0.28552", "0.28967", "289.74"),
 }
 
 # Given rows whose coefficients are plainly wrong: refitted to published
 # measurements, keeping the name, range and Tc texts.
 MENDED_GIVEN = {
     # 0.856 g/mL at -25 degC against 0.686 (Merck Index) and 0.69 (GESTIS).
-    62: "disilane",
+    "1590-87-0": "disilane",
 }
 
 # Rows of a source that are filed under a wrong CAS number: ours -> theirs.
@@ -177,8 +178,7 @@ class Sources:
         self.substances = sorted(read("substances.tsv"),
                                  key=lambda r: int(r["catalogue_position"]))
         self.perry = by_cas(read("perry-dippr105.tsv"))
-        self.chemsep = {r["display_position"]: r
-                        for r in read("chemsep-dippr105-liquid-density.tsv")}
+        self.chemsep = by_cas(read("chemsep-dippr105-liquid-density.tsv"), "cas")
         self.vdi = by_cas(read("vdi-ppds-saturated-liquid-density.tsv"))
         self.costald = by_cas(read("costald-parameters.tsv"))
         self.eos_refs = {r["file"].split("/")[-1]: r["eos_reference"]
@@ -669,11 +669,11 @@ def estimate_row(s, sub):
 
 
 def given_row(s, sub):
-    pos = int(sub["catalogue_position"])
-    if pos not in MENDED_GIVEN:
-        return Row(sub, GIVEN[pos], "given", "given")
+    cas = sub["cas"]
+    if cas not in MENDED_GIVEN:
+        return Row(sub, GIVEN[cas], "given", "given")
     # Only the coefficients are replaced; name, range and Tc stay as given.
-    name, low, high, _, _, _, tc = GIVEN[pos]
+    name, low, high, _, _, _, tc = GIVEN[cas]
     fit = measured_fit(s, sub, float(tc), critical_constants(s, sub)[2])
     if fit is None:
         raise BuildError(f"{sub['name_en']}: no measurements to refit the given row")
@@ -711,16 +711,12 @@ def refit_to_evaluated_tc(row, tc, label):
 def build_rows(s):
     rows = []
     for sub in s.substances:
-        pos = int(sub["catalogue_position"])
         cas = sub["cas"]
-        if pos in GIVEN:
+        if cas in GIVEN:
             rows.append(given_row(s, sub))
             continue
         perry = s.one(s.perry, cas, "Perry")
-        chemsep = s.chemsep.get(sub["display_position"])
-        if chemsep and chemsep["cas"] != cas:
-            raise BuildError(f"ChemSep extract row {chemsep['display_position']} "
-                             f"is {chemsep['cas']}, expected {cas}")
+        chemsep = s.one(s.chemsep, cas, "ChemSep")
         if ("Perry", cas) in REJECTED_DIPPR:
             perry = None
         if ("ChemSep", cas) in REJECTED_DIPPR:
@@ -756,6 +752,17 @@ def check_invariants(rows, complete=True):
     problems = []
     if complete and [r.pos for r in rows] != list(range(1, 157)):
         problems.append("catalogue positions are not 1..156")
+    # The CAS number is a row's identity: given rows, source rows and
+    # measurements find their substance by it.
+    keys = [r.sub["cas"] for r in rows]
+    for cas in sorted({k for k in keys if keys.count(k) > 1}):
+        problems.append(f"CAS number {cas} names more than one row")
+    if complete:
+        for cas in sorted(set(GIVEN) - set(keys)):
+            problems.append(f"given row {cas} matches no substance")
+    for r in rows:
+        if (r.sub["given_row"] == "yes") != (r.sub["cas"] in GIVEN):
+            problems.append(f"{r.pos} {r.sub['cas']}: given_row {r.sub['given_row']!r} disagrees with GIVEN")
     for r in rows:
         name, low, high, a, b, n, tc = r.texts
         for field, text, max_dec in (("RangeLow", low, 3), ("RangeHigh", high, 2),
@@ -796,7 +803,7 @@ def other_models(s, sub):
         c1, c2, c3, c4 = (float(p[k]) for k in ("C1", "C2", "C3", "C4"))
         out["Perry"] = (lambda t, c=(c1, c2, c3, c4): dippr105(*c, t) * m / 1e6,
                         float(p["Tmin"]), float(p["Tmax"]))
-    c = s.chemsep.get(sub["display_position"])
+    c = s.one(s.chemsep, cas, "ChemSep")
     if c:
         k = tuple(float(c[x]) for x in ("A_kmol_per_m3", "B", "C_K", "D"))
         out["ChemSep"] = (lambda t, k=k: dippr105(*k, t) * m / 1e3,
@@ -1016,11 +1023,11 @@ def counts(rows):
 
 def selftest(s):
     failures = []
-    subs = {int(x["catalogue_position"]): x for x in s.substances}
-    for pos in (116, 2):  # oxygen, air
-        sub = subs[pos]
-        row = perry_row(sub, s.one(s.perry, sub["cas"], "Perry"))
-        expected = GIVEN[pos]
+    subs = {x["cas"]: x for x in s.substances}
+    for cas in ("7782-44-7", "132259-10-0"):  # oxygen, air
+        sub = subs[cas]
+        row = perry_row(sub, s.one(s.perry, cas, "Perry"))
+        expected = GIVEN[cas]
         if row.texts != expected:
             failures.append(f"Perry {sub['name_en']}: {row.texts} != {expected}")
     for path in sorted((s.folder / "coolprop-fluids").glob("*.json")):
