@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Build core/catalogue_table.cpp from the published tables in sources/.
+"""Build core/catalogue_table.h from the published tables in sources/.
+
+sources/substances.tsv holds one line per substance, in catalogue order: its
+CAS number (the row's identity, which every other table uses to find it), its
+names, formula, list rank and constants. The generated table carries all of
+them with the correlation row; positions, list order and count follow from it.
 
 Every row holds A, B, n, Tc of rho = A * B^-((1 - T/Tc)^n) (rho in g/mL,
 T and Tc in K) and the range ends in degrees Celsius. A row comes from the
@@ -23,7 +28,7 @@ Every row is then checked against every other datum and given an expected
 uncertainty.
 
 Usage:
-  build_catalogue.py            write core/catalogue_table.cpp
+  build_catalogue.py            write core/catalogue_table.h
   build_catalogue.py --check    exit 1 if the committed file differs
   build_catalogue.py --verify   exit 1 if a row is more than 5 % off a datum
                                 that the allow-list does not accept
@@ -49,7 +54,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 SOURCES = HERE / "sources"
 REPO = HERE.parent.parent
-OUTPUT = REPO / "core" / "catalogue_table.cpp"
+OUTPUT = REPO / "core" / "catalogue_table.h"
 
 R_GAS = 8.314462618  # J/(mol K), CODATA 2018
 KELVIN = Decimal("273.15")
@@ -142,6 +147,10 @@ SHORT = {
 
 
 NUMBER_TEXT = re.compile(r"^-?[0-9]+(?:\.([0-9]+))?$")
+CAS_NUMBER = re.compile(r"^\d{2,7}-\d\d-\d$")
+# Element symbols followed by counts, e.g. C2H3ClF2. Rows such as air carry a
+# description instead ("mixture (N2, O2, Ar)"), which is no formula of theirs.
+FORMULA = re.compile(r"^(?:[A-Z][a-z]?\d*)+$")
 
 
 class BuildError(Exception):
@@ -175,8 +184,7 @@ class Sources:
     def __init__(self, folder=SOURCES):
         self.folder = folder
         read = lambda name: read_tsv(folder, name)  # noqa: E731
-        self.substances = sorted(read("substances.tsv"),
-                                 key=lambda r: int(r["catalogue_position"]))
+        self.substances = read("substances.tsv")  # in catalogue order
         self.perry = by_cas(read("perry-dippr105.tsv"))
         self.chemsep = by_cas(read("chemsep-dippr105-liquid-density.tsv"), "cas")
         self.vdi = by_cas(read("vdi-ppds-saturated-liquid-density.tsv"))
@@ -401,7 +409,7 @@ def cpp_string(text):
 class Row:
     def __init__(self, sub, texts, kind, source, data=None, data_range=None, note=""):
         self.sub = sub
-        self.pos = int(sub["catalogue_position"])
+        self.pos = None  # catalogue position, from the line of substances.tsv
         self.texts = texts  # name, low, high, A, B, n, Tc
         self.kind = kind
         self.source = source
@@ -426,6 +434,24 @@ class Row:
         for t in sample(t_lo, t_hi, count):
             worst = max(worst, abs(self.density(t) / model(t) - 1.0))
         return 100.0 * worst
+
+
+def identity(sub):
+    """English name, synonyms ('|' between them) and formula of a substance:
+    'bromotrifluoromethane (R13B1, Halon 1301)' gives 'bromotrifluoromethane'
+    and 'R13B1|Halon 1301'."""
+    match = re.fullmatch(r"(.*?)\s*\((.*)\)", sub["name_en"])
+    english, synonyms = (match.group(1).strip(), match.group(2)) if match else (sub["name_en"].strip(), "")
+    synonyms = "|".join(a.strip() for a in synonyms.split(",") if a.strip())
+    formula = sub["formula"].strip()
+    return english, synonyms, formula if FORMULA.match(formula) else ""
+
+
+def list_rank(sub):
+    """Place among the rows the list shows first; 0 for the rest, which follow
+    in catalogue order."""
+    text = sub["list_rank"].strip()
+    return int(text) if text else 0
 
 
 def molar_mass(sub):
@@ -710,10 +736,12 @@ def refit_to_evaluated_tc(row, tc, label):
 
 def build_rows(s):
     rows = []
-    for sub in s.substances:
+    for position, sub in enumerate(s.substances, 1):
         cas = sub["cas"]
         if cas in GIVEN:
-            rows.append(given_row(s, sub))
+            row = given_row(s, sub)
+            row.pos = position
+            rows.append(row)
             continue
         perry = s.one(s.perry, cas, "Perry")
         chemsep = s.one(s.chemsep, cas, "ChemSep")
@@ -742,6 +770,7 @@ def build_rows(s):
                 100.0 * abs(row.density(lo) / row.data(lo) - 1.0)
             if row.kind in ("superancillary", "vdi") or getattr(row, "refit", False):
                 row.source += f", max dev {row.max_dev:.2f} %"
+        row.pos = position
         rows.append(row)
     return rows
 
@@ -750,11 +779,20 @@ def build_rows(s):
 
 def check_invariants(rows, complete=True):
     problems = []
-    if complete and [r.pos for r in rows] != list(range(1, 157)):
-        problems.append("catalogue positions are not 1..156")
     # The CAS number is a row's identity: given rows, source rows and
     # measurements find their substance by it.
     keys = [r.sub["cas"] for r in rows]
+    for r in rows:
+        if not CAS_NUMBER.match(r.sub["cas"]):
+            problems.append(f"{r.pos} {r.sub['name_en']}: CAS number {r.sub['cas']!r} does not look like one")
+    names = [r.texts[0] for r in rows]
+    for name in sorted({n for n in names if names.count(n) > 1}):
+        problems.append(f"name {name} names more than one row")
+    # The list shows the ranked rows first, by rank, then the others: every
+    # row once.
+    ranks = sorted(list_rank(r.sub) for r in rows if list_rank(r.sub))
+    if ranks != list(range(1, len(ranks) + 1)):
+        problems.append(f"list ranks {ranks} are not 1 to {len(ranks)}, each once")
     for cas in sorted({k for k in keys if keys.count(k) > 1}):
         problems.append(f"CAS number {cas} names more than one row")
     if complete:
@@ -972,6 +1010,7 @@ def cross_check(s, rows):
 HEADER = """\
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#pragma once
 // Generated by tools/catalogue/build_catalogue.py from tools/catalogue/sources; rerun it rather than editing.
 // Sources: Perry's Chemical Engineers' Handbook, 8th ed. (2008), Table 2-32 (DIPPR 105);
 // ChemSep 8.32 pure component data (Kooijman & Taylor); CoolProp superancillaries of the
@@ -979,13 +1018,15 @@ HEADER = """\
 // Rackett estimates from critical constants (Mathews 1972, IUPAC, PSRK, Pina-Martinez 2022,
 // Yaws 2014) and COSTALD (Hankinson & Thomson 1979); fits to published liquid densities
 // (tools/catalogue/sources/measured-liquid-densities.tsv).
-#include "core/catalogue_table.h"
+#include "core/catalogue_entry.h"
 
 namespace gasdensity::detail {
 
+// One row per substance, in catalogue order.
 // clang-format off
-const CatalogueEntry kCatalogueRows[kCatalogueSize] = {
-    // Name, RangeLow, RangeHigh, CoefA, CoefB, CoefN, CritTemp;  English name, CAS, source, uncertainty
+inline constexpr CatalogueEntry kCatalogueRows[] = {
+    // Name, RangeLow, RangeHigh, CoefA, CoefB, CoefN, CritTemp;  CAS number, English name, synonyms,
+    // formula, source, uncertainty, list rank
 """
 
 FOOTER = """\
@@ -1000,9 +1041,8 @@ def render(rows):
     out = [HEADER]
     for r in rows:
         record = ", ".join(cpp_string(t) for t in r.texts)
-        out.append(f"    {{{{{record}}}, {cpp_string(r.sub['name_en'])}, "
-                   f"{cpp_string(r.sub['cas'])}, {cpp_string(r.source)}, "
-                   f"{cpp_string(r.uncertainty)}}},  // {r.pos}\n")
+        fields = (r.sub["cas"], *identity(r.sub), r.source, r.uncertainty)
+        out.append(f"    {{{{{record}}}, {', '.join(cpp_string(f) for f in fields)}, {list_rank(r.sub)}}},\n")
     out.append(FOOTER)
     return "".join(out)
 
