@@ -53,7 +53,7 @@ constexpr bool IsEveryRowOnce(const std::array<const SubstanceRecord*, kCatalogu
 static_assert(IsEveryRowOnce(kDisplayOrder), "list ranks must run 1, 2, ... without gaps or repeats");
 
 // Lookup runs on every pointer move over the window; a hash index keeps it
-// flat. Each name is one row's (catalogue_test checks that names are distinct).
+// flat. Each name is one row's (checked above, and in catalogue_test).
 std::unordered_map<std::string_view, const SubstanceRecord*> BuildNameIndex() {
     std::unordered_map<std::string_view, const SubstanceRecord*> index;
     index.reserve(kCatalogueSize);
