@@ -8,36 +8,52 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "core/catalogue_table.h"
-
 namespace gasdensity {
 namespace {
 
-// The list starts with the six most common gases (nitrogen, oxygen, argon,
-// carbon dioxide, helium, hydrogen), then every other row in catalogue order.
-constexpr std::array<std::size_t, 6> kFavouritePositions{107, 116, 5, 22, 73, 79};
-
-constexpr bool IsFavourite(std::size_t position) {
-    for (std::size_t favourite : kFavouritePositions) {
-        if (favourite == position) return true;
+// Two rows with one identity or one name would make lookups ambiguous.
+constexpr bool KeysAndNamesAreDistinct() {
+    for (std::size_t i = 0; i < kCatalogueSize; ++i) {
+        for (std::size_t j = i + 1; j < kCatalogueSize; ++j) {
+            const CatalogueEntry& a = detail::kCatalogueRows[i];
+            const CatalogueEntry& b = detail::kCatalogueRows[j];
+            if (a.cas == b.cas || a.record.Name == b.record.Name) return false;
+        }
     }
-    return false;
+    return true;
 }
+static_assert(KeysAndNamesAreDistinct(), "two catalogue rows share a CAS number or a name");
 
-std::array<const SubstanceRecord*, kCatalogueSize> BuildDisplayOrder() {
+constexpr std::array<const SubstanceRecord*, kCatalogueSize> BuildDisplayOrder() {
     std::array<const SubstanceRecord*, kCatalogueSize> order{};
     std::size_t next = 0;
-    for (std::size_t position : kFavouritePositions) {
-        order[next++] = &detail::kCatalogueRows[position - 1].record;
-    }
-    for (std::size_t position = 1; position <= kCatalogueSize; ++position) {
-        if (!IsFavourite(position)) order[next++] = &detail::kCatalogueRows[position - 1].record;
+    for (const CatalogueEntry& entry : detail::kCatalogueRows) next += entry.listRank != 0 ? 1 : 0;
+    for (const CatalogueEntry& entry : detail::kCatalogueRows) {
+        if (entry.listRank == 0) {
+            order[next++] = &entry.record;
+        } else if (entry.listRank <= kCatalogueSize) {
+            order[entry.listRank - 1] = &entry.record;
+        }
     }
     return order;
 }
 
+constexpr auto kDisplayOrder = BuildDisplayOrder();
+
+// Ranks that skip or repeat a number would leave a row out of the list.
+constexpr bool IsEveryRowOnce(const std::array<const SubstanceRecord*, kCatalogueSize>& order) {
+    for (std::size_t i = 0; i < kCatalogueSize; ++i) {
+        if (order[i] == nullptr) return false;
+        for (std::size_t j = i + 1; j < kCatalogueSize; ++j) {
+            if (order[i] == order[j]) return false;
+        }
+    }
+    return true;
+}
+static_assert(IsEveryRowOnce(kDisplayOrder), "list ranks must run 1, 2, ... without gaps or repeats");
+
 // Lookup runs on every pointer move over the window; a hash index keeps it
-// flat. Each name is one row's (catalogue_test checks that names are distinct).
+// flat. Each name is one row's (checked above, and in catalogue_test).
 std::unordered_map<std::string_view, const SubstanceRecord*> BuildNameIndex() {
     std::unordered_map<std::string_view, const SubstanceRecord*> index;
     index.reserve(kCatalogueSize);
@@ -52,10 +68,7 @@ std::span<const CatalogueEntry, kCatalogueSize> SubstanceCatalogue() {
     return std::span<const CatalogueEntry, kCatalogueSize>(detail::kCatalogueRows, kCatalogueSize);
 }
 
-std::span<const SubstanceRecord* const, kCatalogueSize> DisplayOrder() {
-    static const auto order = BuildDisplayOrder();
-    return order;
-}
+std::span<const SubstanceRecord* const, kCatalogueSize> DisplayOrder() { return kDisplayOrder; }
 
 const SubstanceRecord* FindSubstance(std::string_view name) {
     static const auto index = BuildNameIndex();

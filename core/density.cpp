@@ -12,7 +12,6 @@
 
 #include "core/catalogue.h"
 #include "core/catalogue_check.h"
-#include "core/catalogue_table.h"
 #include "core/number_text.h"
 #include "core/temperature_text.h"
 

@@ -2,11 +2,26 @@
 
 #include "core/substance_identities.h"
 
+#include <array>
+
 namespace gasdensity {
+namespace {
+
+std::array<SubstanceIdentity, kSubstanceIdentityCount> ListIdentities() {
+    std::array<SubstanceIdentity, kSubstanceIdentityCount> identities{};
+    std::size_t next = 0;
+    for (const SubstanceRecord* row : DisplayOrder()) {
+        const CatalogueEntry& entry = SubstanceCatalogue()[CataloguePosition(*row) - 1];
+        identities[next++] = {row->Name, entry.englishName, entry.synonyms, entry.cas, entry.formula};
+    }
+    return identities;
+}
+
+}  // namespace
 
 std::span<const SubstanceIdentity, kSubstanceIdentityCount> SubstanceIdentities() {
-    return std::span<const SubstanceIdentity, kSubstanceIdentityCount>(detail::kSubstanceIdentities,
-                                                                       kSubstanceIdentityCount);
+    static const auto identities = ListIdentities();
+    return identities;
 }
 
 }  // namespace gasdensity

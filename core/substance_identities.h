@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/catalogue.h"
+
 namespace gasdensity {
 
 struct SubstanceIdentity {
@@ -17,14 +19,9 @@ struct SubstanceIdentity {
     std::string_view formula;   // empty for mixtures
 };
 
-inline constexpr std::size_t kSubstanceIdentityCount = 156;
+inline constexpr std::size_t kSubstanceIdentityCount = kCatalogueSize;
 
 // One row per catalogue name, in list order.
 std::span<const SubstanceIdentity, kSubstanceIdentityCount> SubstanceIdentities();
-
-namespace detail {
-// Defined in the generated substance_identities_table.cpp.
-extern const SubstanceIdentity kSubstanceIdentities[kSubstanceIdentityCount];
-}  // namespace detail
 
 }  // namespace gasdensity

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue.h"
+
 namespace gasdensity::cli {
 namespace {
 
@@ -274,11 +276,13 @@ TEST(CliCatalogueTest, PrintsEveryRowWithNumberCells) {
     EXPECT_TRUE(text.starts_with(
         "position\tName\tRangeLow\tRangeHigh\tCoefA\tCoefB\tCoefN\tCritTemp\tsource\tuncertainty\n"));
     // The catalogue keeps the blank after 0.79658; the cell is the number alone.
-    EXPECT_NE(text.find("\n7\t砷化氢\t-116.92\t99.85\t0.79658\t0.3595\t0.4388\t373\tgiven\t3 %\n"),
-              std::string::npos);
+    const std::string position = std::to_string(CataloguePosition(*FindSubstance("砷化氢")));
+    EXPECT_NE(
+        text.find("\n" + position + "\t砷化氢\t-116.92\t99.85\t0.79658\t0.3595\t0.4388\t373\tgiven\t3 %\n"),
+        std::string::npos);
     std::size_t lines = 0;
     for (char c : text) lines += c == '\n';
-    EXPECT_EQ(lines, 157u);  // header and 156 rows
+    EXPECT_EQ(lines, kCatalogueSize + 1);  // header and every row
 }
 
 TEST(CliListTest, ListsDisplayOrder) {

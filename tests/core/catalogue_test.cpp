@@ -19,7 +19,7 @@ namespace {
 struct LookupCase {
     const char* label;
     std::string_view text;
-    std::size_t position;  // 0: no row
+    std::string_view cas;  // empty: no row
 };
 
 class FindSubstanceTest : public ::testing::TestWithParam<LookupCase> {};
@@ -27,11 +27,12 @@ class FindSubstanceTest : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(FindSubstanceTest, ReturnsTheExactMatch) {
     const LookupCase& c = GetParam();
     const SubstanceRecord* row = FindSubstance(c.text);
-    if (c.position == 0) {
+    if (c.cas.empty()) {
         EXPECT_EQ(row, nullptr);
     } else {
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(CataloguePosition(*row), c.position);
+        ASSERT_NE(CataloguePosition(*row), 0u);
+        EXPECT_EQ(SubstanceCatalogue()[CataloguePosition(*row) - 1].cas, c.cas);
         EXPECT_EQ(row->Name, c.text);
     }
 }
@@ -39,38 +40,45 @@ TEST_P(FindSubstanceTest, ReturnsTheExactMatch) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, FindSubstanceTest,
-    ::testing::Values(LookupCase{"Nitrogen", "氮", 107}, LookupCase{"Acetylene", "乙炔", 1},
-                      LookupCase{"Xenon", "氙", 156}, LookupCase{"Chloroethane", "氯乙烷", 66},
-                      LookupCase{"VinylChloride", "氯乙烯", 154},
-                      LookupCase{"ButaneAsListed", "n-丁烷", 15},
-                      LookupCase{"ButadieneFullWidthComma", "1，3-丁二烯", 14},
-                      LookupCase{"Empty", "", 0}, LookupCase{"LeadingBlank", " 氮", 0},
-                      LookupCase{"TrailingBlank", "氮 ", 0}, LookupCase{"UpperCaseN", "N-丁烷", 0},
-                      LookupCase{"AsciiComma", "1,3-丁二烯", 0}, LookupCase{"Prefix", "乙", 0},
-                      LookupCase{"NameWithNul", std::string_view("氮\0", 4), 0}),
+    ::testing::Values(LookupCase{"Nitrogen", "氮", "7727-37-9"}, LookupCase{"Acetylene", "乙炔", "74-86-2"},
+                      LookupCase{"Xenon", "氙", "7440-63-3"}, LookupCase{"Chloroethane", "氯乙烷", "75-00-3"},
+                      LookupCase{"VinylChloride", "氯乙烯", "75-01-4"},
+                      LookupCase{"ButaneAsListed", "n-丁烷", "106-97-8"},
+                      LookupCase{"ButadieneFullWidthComma", "1，3-丁二烯", "106-99-0"},
+                      LookupCase{"Air", "空气", "132259-10-0"},
+                      LookupCase{"Empty", "", ""}, LookupCase{"LeadingBlank", " 氮", ""},
+                      LookupCase{"TrailingBlank", "氮 ", ""}, LookupCase{"UpperCaseN", "N-丁烷", ""},
+                      LookupCase{"AsciiComma", "1,3-丁二烯", ""}, LookupCase{"Prefix", "乙", ""},
+                      LookupCase{"NameWithNul", std::string_view("氮\0", 4), ""}),
     [](const auto& row) { return std::string(row.param.label); });
 // clang-format on
 
 TEST(DisplayOrderTest, SixCommonGasesFirstThenCatalogueOrder) {
     const auto order = DisplayOrder();
-    const std::size_t expectedFirst[] = {107, 116, 5, 22, 73, 79, 1, 2, 3, 4};
-    for (std::size_t i = 0; i < std::size(expectedFirst); ++i) {
-        EXPECT_EQ(CataloguePosition(*order[i]), expectedFirst[i]) << "display position " << i + 1;
+    const auto casOf = [](const SubstanceRecord* row) {
+        return SubstanceCatalogue()[CataloguePosition(*row) - 1].cas;
+    };
+    // Nitrogen, oxygen, argon, carbon dioxide, helium, hydrogen.
+    const std::string_view first[] = {"7727-37-9", "7782-44-7", "7440-37-1",
+                                      "124-38-9",  "7440-59-7", "1333-74-0"};
+    for (std::size_t i = 0; i < std::size(first); ++i)
+        EXPECT_EQ(casOf(order[i]), first[i]) << "list entry " << i + 1;
+    for (std::size_t i = std::size(first) + 1; i < order.size(); ++i) {
+        EXPECT_LT(CataloguePosition(*order[i - 1]), CataloguePosition(*order[i])) << order[i]->Name;
     }
-    EXPECT_EQ(order[69]->Name, "氯乙烷");
-    EXPECT_EQ(order[116]->Name, "二氟化氧");
-    EXPECT_EQ(order[153]->Name, "氯乙烯");
-    EXPECT_EQ(order[155]->Name, "氙");
-    // Every row appears exactly once.
+    // A permutation of the catalogue: every row exactly once.
     std::set<const SubstanceRecord*> seen(order.begin(), order.end());
     EXPECT_EQ(seen.size(), kCatalogueSize);
+    EXPECT_EQ(seen.count(nullptr), 0u);
 }
 
-TEST(CatalogueTest, NamesAreDistinctAndFollowTheTextRules) {
+TEST(CatalogueTest, NamesAndKeysAreDistinctAndFollowTheTextRules) {
     std::set<std::string_view> names;
+    std::set<std::string_view> keys;
     for (const CatalogueEntry& entry : SubstanceCatalogue()) {
         const std::string_view name = entry.record.Name;
         EXPECT_TRUE(names.insert(name).second) << "duplicate name " << name;
+        EXPECT_TRUE(keys.insert(entry.cas).second) << "duplicate CAS number " << entry.cas;
         EXPECT_FALSE(name.empty());
         EXPECT_EQ(name.find(' '), std::string_view::npos) << name;
         EXPECT_EQ(name.find(','), std::string_view::npos) << "ASCII comma in " << name;
@@ -228,16 +236,22 @@ TEST(CatalogueTest, DisilaneKeepsItsGivenTexts) {
     EXPECT_EQ(disilane->CritTemp, "432");
 }
 
+CatalogueEntry Entry(const SubstanceRecord& record) {
+    CatalogueEntry entry;
+    entry.record = record;
+    return entry;
+}
+
 // The check that guards the arithmetic: the shipped rows pass it, and each
 // kind of bad cell in a small fixture is named, once.
 TEST(CatalogueProblemsTest, PassesTheCatalogueAndNamesEveryBadCell) {
     EXPECT_EQ(CatalogueProblems(SubstanceCatalogue()), std::vector<std::string>{});
 
     const CatalogueEntry bad[] = {
-        {{"甲", "-10", "20", "0.3l", "0.2", "0.28", "300"}, "", "", "", ""},
-        {{"乙", "-10", "20", "0.3", "1.2", "0.28", "300"}, "", "", "", ""},
-        {{"丙", "-10", "20", "0.3", "0.2", "", "300"}, "", "", "", ""},
-        {{"丁", "30", "20", "0.3", "0.2", "1", "0"}, "", "", "", ""},
+        Entry({"甲", "-10", "20", "0.3l", "0.2", "0.28", "300"}),
+        Entry({"乙", "-10", "20", "0.3", "1.2", "0.28", "300"}),
+        Entry({"丙", "-10", "20", "0.3", "0.2", "", "300"}),
+        Entry({"丁", "30", "20", "0.3", "0.2", "1", "0"}),
     };
     EXPECT_EQ(CatalogueProblems(bad), (std::vector<std::string>{
                                           "甲: CoefA \"0.3l\" is not a number",

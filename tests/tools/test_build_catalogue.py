@@ -4,8 +4,10 @@
 one rule (order of sources, a Tc disagreement, fits to measurements, a mended
 given row) and the check against published data."""
 
+import copy
 import csv
 import json
+import re
 import shutil
 import sys
 import tempfile
@@ -99,7 +101,7 @@ class FixtureTest(unittest.TestCase):
         row = self.rows[DISILANE]
         name, low, high, a, b, n, tc = row.texts
         self.assertEqual((name, low, high, tc), ("乙硅烷", "-129.3", "158.85", "432"))
-        self.assertNotEqual((a, b, n), bc.GIVEN[62][3:6])
+        self.assertNotEqual((a, b, n), bc.GIVEN[DISILANE][3:6])
         self.assertAlmostEqual(row.density(248.15), 0.688, delta=0.005)
 
     def test_fixture_agrees_with_its_data(self):
@@ -117,6 +119,20 @@ class FixtureTest(unittest.TestCase):
         allowed = [(VINYL_CHLORIDE, "measured Invented 259.45 K", "no", "a test")]
         _, violations, _ = self.build(extra_measurements=[bad], allowed=allowed)
         self.assertEqual(violations, [])
+
+    def test_repeated_key_or_rank_gap_breaks_the_invariants(self):
+        cases = (("repeated CAS number", lambda rows: {"cas": rows[1].sub["cas"]}, "names more than one row"),
+                 ("list rank 2 without 1", lambda rows: {"list_rank": "2"}, "list ranks [2] are not 1 to 1"),
+                 ("CAS without hyphens", lambda rows: {"cas": "19287457"}, "does not look like one"))
+        for label, change, message in cases:
+            with self.subTest(label):
+                rows = [copy.copy(r) for r in self.rows.values()]
+                for r in rows:
+                    r.sub = dict(r.sub)
+                rows[0].sub.update(change(rows))
+                with self.assertRaisesRegex(bc.BuildError, re.escape(message)):
+                    bc.check_invariants(rows, complete=False)
+        bc.check_invariants([copy.copy(r) for r in self.rows.values()], complete=False)
 
     def test_unused_allow_list_entry_fails(self):
         _, violations, _ = self.build(allowed=[(DIBORANE, "COSTALD", "no", "stale")])

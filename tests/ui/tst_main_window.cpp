@@ -43,6 +43,17 @@ constexpr QPoint kBackground{160, 200};
 // The hotspots and result labels by what a screen reader calls them.
 QString Link(int number) { return SpokenName("link" + std::to_string(number)); }
 
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Where a name stands in the list, which follows the catalogue's list order.
+int ListIndex(std::string_view name) {
+    const auto order = gasdensity::DisplayOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i]->Name == name) return int(i);
+    }
+    return -1;
+}
+
 QString TextOf(const QWidget& window, const QString& label) {
     return qobject_cast<const QLabel*>(&Spoken(window, label))->text();
 }
@@ -178,12 +189,10 @@ void MainWindowTest::startsEmptyWithFocusInList() {
     QVERIFY(list.isEditable());
     QCOMPARE(list.currentText(), QString());
     QCOMPARE(list.currentIndex(), -1);
-    QCOMPARE(list.count(), 156);
+    QCOMPARE(list.count(), int(gasdensity::kCatalogueSize));
     QCOMPARE(list.itemText(0), QStringLiteral("氮"));
-    QCOMPARE(list.itemText(6), QStringLiteral("乙炔"));
-    QCOMPARE(list.itemText(69), QStringLiteral("氯乙烷"));
-    QCOMPARE(list.itemText(153), QStringLiteral("氯乙烯"));
-    QCOMPARE(list.itemText(155), QStringLiteral("氙"));
+    for (int i = 0; i < list.count(); ++i)
+        QCOMPARE(list.itemText(i), FromView(gasdensity::DisplayOrder()[i]->Name));
     QVERIFY(list.completer() == nullptr);
 
     QVERIFY(list.hasFocus());
@@ -404,14 +413,11 @@ void MainWindowTest::backgroundMoveClearsAndShowsRange_data() {
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("high");
 
-    const auto& vinylChloride = gasdensity::SubstanceCatalogue()[153].record;
+    const gasdensity::SubstanceRecord& vinylChloride = *gasdensity::FindSubstance("氯乙烯");
     QTest::newRow("nitrogen first entry") << 0 << QString() << "-210" << "-147.05";
-    QTest::newRow("ethyl chloride entry 70") << 69 << QString() << "-136.4" << "187.2";
-    QTest::newRow("vinyl chloride entry 154")
-        << 153 << QString() << QString::fromUtf8(vinylChloride.RangeLow.data(),
-                                                 qsizetype(vinylChloride.RangeLow.size()))
-        << QString::fromUtf8(vinylChloride.RangeHigh.data(),
-                             qsizetype(vinylChloride.RangeHigh.size()));
+    QTest::newRow("ethyl chloride entry") << ListIndex("氯乙烷") << QString() << "-136.4" << "187.2";
+    QTest::newRow("vinyl chloride entry")
+        << ListIndex("氯乙烯") << QString() << FromView(vinylChloride.RangeLow) << FromView(vinylChloride.RangeHigh);
     QTest::newRow("typed air") << -1 << QStringLiteral("空气") << "-214" << "-140.7";
     QTest::newRow("empty text") << -1 << QString() << QString() << QString();
     QTest::newRow("partial name") << -1 << QStringLiteral("乙") << QString() << QString();

@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Build core/catalogue_table.cpp from the published tables in sources/.
+"""Build core/catalogue_table.h from the published tables in sources/.
+
+sources/substances.tsv holds one line per substance, in catalogue order: its
+CAS number (the row's identity, which every other table uses to find it), its
+names, formula, list rank and constants. The generated table carries all of
+them with the correlation row; positions, list order and count follow from it.
 
 Every row holds A, B, n, Tc of rho = A * B^-((1 - T/Tc)^n) (rho in g/mL,
 T and Tc in K) and the range ends in degrees Celsius. A row comes from the
@@ -23,7 +28,7 @@ Every row is then checked against every other datum and given an expected
 uncertainty.
 
 Usage:
-  build_catalogue.py            write core/catalogue_table.cpp
+  build_catalogue.py            write core/catalogue_table.h
   build_catalogue.py --check    exit 1 if the committed file differs
   build_catalogue.py --verify   exit 1 if a row is more than 5 % off a datum
                                 that the allow-list does not accept
@@ -49,7 +54,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 SOURCES = HERE / "sources"
 REPO = HERE.parent.parent
-OUTPUT = REPO / "core" / "catalogue_table.cpp"
+OUTPUT = REPO / "core" / "catalogue_table.h"
 
 R_GAS = 8.314462618  # J/(mol K), CODATA 2018
 KELVIN = Decimal("273.15")
@@ -64,32 +69,33 @@ TC_TOLERANCE = 0.01
 TC_REFIT_UPPER = 0.9
 EVALUATED_TC_TABLES = ("constants-reference-eos.tsv", "critical-iupac-organic.tsv")
 
-# The rows the product fixes, exactly as text (note the blank after arsine's A).
-# Position 66 carries ethyl chloride's values, hence its name.
+# The rows the product fixes, exactly as text (note the blank after arsine's A),
+# by CAS number. The row named 氯乙烷 carries ethyl chloride's values, hence
+# its name.
 GIVEN = {
-    1: ("乙炔", "-80.75", "35.17", "0.23017", "0.27091", "0.28571", "308.32"),
-    2: ("空气", "-214", "-140.7", "0.31366", "0.26733", "0.27341", "132.45"),
-    5: ("氩", "-189.37", "-122.29", "0.53120", "0.28600", "0.29840", "150.86"),
-    7: ("砷化氢", "-116.92", "99.85", "0.79658 ", "0.3595", "0.4388", "373"),
-    12: ("三氟溴乙烯", "-100.15", "158.85", "0.6705", "0.24", "0.3", "432"),
-    22: ("二氧化碳", "-56.57", "31.04", "0.46382", "0.2616", "0.2903", "304.19"),
-    57: ("二甲胺", "-136.15", "25", "0.2411", "0.26785", "0.248", "437.65"),
-    62: ("乙硅烷", "-129.3", "158.85", "0.31422", "0.27551", "0.2951", "432"),
-    66: ("氯乙烷", "-136.4", "187.2", "0.32259", "0.27464", "0.2314", "460.35"),
-    73: ("氦", "-271.39", "-267.95", "0.0693", "0.4186", "0.241", "5.2"),
-    79: ("氢", "-259.2", "-239.97", "0.03125", "0.3473", "0.2756", "33.18"),
-    107: ("氮", "-210", "-147.05", "0.31205", "0.28479", "0.2925", "126.1"),
-    116: ("氧", "-218.8", "-118.57", "0.43533", "0.28772", "0.2924", "154.58"),
-    131: ("环氧丙烷", "-111.93", "208.85", "0.31226", "0.27634", "0.29353", "482.25"),
-    150: ("三甲基甲硅烷", "-135.89", "158.85", "0.23859", "0.26428", "0.2923", "432"),
-    156: ("氙", "-111.79", "16.59", "1.10648", "0.28552", "0.28967", "289.74"),
+    "74-86-2": ("乙炔", "-80.75", "35.17", "0.23017", "0.27091", "0.28571", "308.32"),
+    "132259-10-0": ("空气", "-214", "-140.7", "0.31366", "0.26733", "0.27341", "132.45"),
+    "7440-37-1": ("氩", "-189.37", "-122.29", "0.53120", "0.28600", "0.29840", "150.86"),
+    "7784-42-1": ("砷化氢", "-116.92", "99.85", "0.79658 ", "0.3595", "0.4388", "373"),
+    "598-73-2": ("三氟溴乙烯", "-100.15", "158.85", "0.6705", "0.24", "0.3", "432"),
+    "124-38-9": ("二氧化碳", "-56.57", "31.04", "0.46382", "0.2616", "0.2903", "304.19"),
+    "124-40-3": ("二甲胺", "-136.15", "25", "0.2411", "0.26785", "0.248", "437.65"),
+    "1590-87-0": ("乙硅烷", "-129.3", "158.85", "0.31422", "0.27551", "0.2951", "432"),
+    "75-00-3": ("氯乙烷", "-136.4", "187.2", "0.32259", "0.27464", "0.2314", "460.35"),
+    "7440-59-7": ("氦", "-271.39", "-267.95", "0.0693", "0.4186", "0.241", "5.2"),
+    "1333-74-0": ("氢", "-259.2", "-239.97", "0.03125", "0.3473", "0.2756", "33.18"),
+    "7727-37-9": ("氮", "-210", "-147.05", "0.31205", "0.28479", "0.2925", "126.1"),
+    "7782-44-7": ("氧", "-218.8", "-118.57", "0.43533", "0.28772", "0.2924", "154.58"),
+    "75-56-9": ("环氧丙烷", "-111.93", "208.85", "0.31226", "0.27634", "0.29353", "482.25"),
+    "993-07-7": ("三甲基甲硅烷", "-135.89", "158.85", "0.23859", "0.26428", "0.2923", "432"),
+    "7440-63-3": ("氙", "-111.79", "16.59", "1.10648", "0.28552", "0.28967", "289.74"),
 }
 
 # Given rows whose coefficients are plainly wrong: refitted to published
 # measurements, keeping the name, range and Tc texts.
 MENDED_GIVEN = {
     # 0.856 g/mL at -25 degC against 0.686 (Merck Index) and 0.69 (GESTIS).
-    62: "disilane",
+    "1590-87-0": "disilane",
 }
 
 # Rows of a source that are filed under a wrong CAS number: ours -> theirs.
@@ -141,6 +147,10 @@ SHORT = {
 
 
 NUMBER_TEXT = re.compile(r"^-?[0-9]+(?:\.([0-9]+))?$")
+CAS_NUMBER = re.compile(r"^\d{2,7}-\d\d-\d$")
+# Element symbols followed by counts, e.g. C2H3ClF2. Rows such as air carry a
+# description instead ("mixture (N2, O2, Ar)"), which is no formula of theirs.
+FORMULA = re.compile(r"^(?:[A-Z][a-z]?\d*)+$")
 
 
 class BuildError(Exception):
@@ -174,11 +184,9 @@ class Sources:
     def __init__(self, folder=SOURCES):
         self.folder = folder
         read = lambda name: read_tsv(folder, name)  # noqa: E731
-        self.substances = sorted(read("substances.tsv"),
-                                 key=lambda r: int(r["catalogue_position"]))
+        self.substances = read("substances.tsv")  # in catalogue order
         self.perry = by_cas(read("perry-dippr105.tsv"))
-        self.chemsep = {r["display_position"]: r
-                        for r in read("chemsep-dippr105-liquid-density.tsv")}
+        self.chemsep = by_cas(read("chemsep-dippr105-liquid-density.tsv"), "cas")
         self.vdi = by_cas(read("vdi-ppds-saturated-liquid-density.tsv"))
         self.costald = by_cas(read("costald-parameters.tsv"))
         self.eos_refs = {r["file"].split("/")[-1]: r["eos_reference"]
@@ -401,7 +409,7 @@ def cpp_string(text):
 class Row:
     def __init__(self, sub, texts, kind, source, data=None, data_range=None, note=""):
         self.sub = sub
-        self.pos = int(sub["catalogue_position"])
+        self.pos = None  # catalogue position, from the line of substances.tsv
         self.texts = texts  # name, low, high, A, B, n, Tc
         self.kind = kind
         self.source = source
@@ -426,6 +434,24 @@ class Row:
         for t in sample(t_lo, t_hi, count):
             worst = max(worst, abs(self.density(t) / model(t) - 1.0))
         return 100.0 * worst
+
+
+def identity(sub):
+    """English name, synonyms ('|' between them) and formula of a substance:
+    'bromotrifluoromethane (R13B1, Halon 1301)' gives 'bromotrifluoromethane'
+    and 'R13B1|Halon 1301'."""
+    match = re.fullmatch(r"(.*?)\s*\((.*)\)", sub["name_en"])
+    english, synonyms = (match.group(1).strip(), match.group(2)) if match else (sub["name_en"].strip(), "")
+    synonyms = "|".join(a.strip() for a in synonyms.split(",") if a.strip())
+    formula = sub["formula"].strip()
+    return english, synonyms, formula if FORMULA.match(formula) else ""
+
+
+def list_rank(sub):
+    """Place among the rows the list shows first; 0 for the rest, which follow
+    in catalogue order."""
+    text = sub["list_rank"].strip()
+    return int(text) if text else 0
 
 
 def molar_mass(sub):
@@ -669,11 +695,11 @@ def estimate_row(s, sub):
 
 
 def given_row(s, sub):
-    pos = int(sub["catalogue_position"])
-    if pos not in MENDED_GIVEN:
-        return Row(sub, GIVEN[pos], "given", "given")
+    cas = sub["cas"]
+    if cas not in MENDED_GIVEN:
+        return Row(sub, GIVEN[cas], "given", "given")
     # Only the coefficients are replaced; name, range and Tc stay as given.
-    name, low, high, _, _, _, tc = GIVEN[pos]
+    name, low, high, _, _, _, tc = GIVEN[cas]
     fit = measured_fit(s, sub, float(tc), critical_constants(s, sub)[2])
     if fit is None:
         raise BuildError(f"{sub['name_en']}: no measurements to refit the given row")
@@ -710,17 +736,15 @@ def refit_to_evaluated_tc(row, tc, label):
 
 def build_rows(s):
     rows = []
-    for sub in s.substances:
-        pos = int(sub["catalogue_position"])
+    for position, sub in enumerate(s.substances, 1):
         cas = sub["cas"]
-        if pos in GIVEN:
-            rows.append(given_row(s, sub))
+        if cas in GIVEN:
+            row = given_row(s, sub)
+            row.pos = position
+            rows.append(row)
             continue
         perry = s.one(s.perry, cas, "Perry")
-        chemsep = s.chemsep.get(sub["display_position"])
-        if chemsep and chemsep["cas"] != cas:
-            raise BuildError(f"ChemSep extract row {chemsep['display_position']} "
-                             f"is {chemsep['cas']}, expected {cas}")
+        chemsep = s.one(s.chemsep, cas, "ChemSep")
         if ("Perry", cas) in REJECTED_DIPPR:
             perry = None
         if ("ChemSep", cas) in REJECTED_DIPPR:
@@ -746,6 +770,7 @@ def build_rows(s):
                 100.0 * abs(row.density(lo) / row.data(lo) - 1.0)
             if row.kind in ("superancillary", "vdi") or getattr(row, "refit", False):
                 row.source += f", max dev {row.max_dev:.2f} %"
+        row.pos = position
         rows.append(row)
     return rows
 
@@ -754,8 +779,28 @@ def build_rows(s):
 
 def check_invariants(rows, complete=True):
     problems = []
-    if complete and [r.pos for r in rows] != list(range(1, 157)):
-        problems.append("catalogue positions are not 1..156")
+    # The CAS number is a row's identity: given rows, source rows and
+    # measurements find their substance by it.
+    keys = [r.sub["cas"] for r in rows]
+    for r in rows:
+        if not CAS_NUMBER.match(r.sub["cas"]):
+            problems.append(f"{r.pos} {r.sub['name_en']}: CAS number {r.sub['cas']!r} does not look like one")
+    names = [r.texts[0] for r in rows]
+    for name in sorted({n for n in names if names.count(n) > 1}):
+        problems.append(f"name {name} names more than one row")
+    # The list shows the ranked rows first, by rank, then the others: every
+    # row once.
+    ranks = sorted(list_rank(r.sub) for r in rows if list_rank(r.sub))
+    if ranks != list(range(1, len(ranks) + 1)):
+        problems.append(f"list ranks {ranks} are not 1 to {len(ranks)}, each once")
+    for cas in sorted({k for k in keys if keys.count(k) > 1}):
+        problems.append(f"CAS number {cas} names more than one row")
+    if complete:
+        for cas in sorted(set(GIVEN) - set(keys)):
+            problems.append(f"given row {cas} matches no substance")
+    for r in rows:
+        if (r.sub["given_row"] == "yes") != (r.sub["cas"] in GIVEN):
+            problems.append(f"{r.pos} {r.sub['cas']}: given_row {r.sub['given_row']!r} disagrees with GIVEN")
     for r in rows:
         name, low, high, a, b, n, tc = r.texts
         for field, text, max_dec in (("RangeLow", low, 3), ("RangeHigh", high, 2),
@@ -796,7 +841,7 @@ def other_models(s, sub):
         c1, c2, c3, c4 = (float(p[k]) for k in ("C1", "C2", "C3", "C4"))
         out["Perry"] = (lambda t, c=(c1, c2, c3, c4): dippr105(*c, t) * m / 1e6,
                         float(p["Tmin"]), float(p["Tmax"]))
-    c = s.chemsep.get(sub["display_position"])
+    c = s.one(s.chemsep, cas, "ChemSep")
     if c:
         k = tuple(float(c[x]) for x in ("A_kmol_per_m3", "B", "C_K", "D"))
         out["ChemSep"] = (lambda t, k=k: dippr105(*k, t) * m / 1e3,
@@ -965,6 +1010,7 @@ def cross_check(s, rows):
 HEADER = """\
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#pragma once
 // Generated by tools/catalogue/build_catalogue.py from tools/catalogue/sources; rerun it rather than editing.
 // Sources: Perry's Chemical Engineers' Handbook, 8th ed. (2008), Table 2-32 (DIPPR 105);
 // ChemSep 8.32 pure component data (Kooijman & Taylor); CoolProp superancillaries of the
@@ -972,13 +1018,15 @@ HEADER = """\
 // Rackett estimates from critical constants (Mathews 1972, IUPAC, PSRK, Pina-Martinez 2022,
 // Yaws 2014) and COSTALD (Hankinson & Thomson 1979); fits to published liquid densities
 // (tools/catalogue/sources/measured-liquid-densities.tsv).
-#include "core/catalogue_table.h"
+#include "core/catalogue_entry.h"
 
 namespace gasdensity::detail {
 
+// One row per substance, in catalogue order.
 // clang-format off
-const CatalogueEntry kCatalogueRows[kCatalogueSize] = {
-    // Name, RangeLow, RangeHigh, CoefA, CoefB, CoefN, CritTemp;  English name, CAS, source, uncertainty
+inline constexpr CatalogueEntry kCatalogueRows[] = {
+    // Name, RangeLow, RangeHigh, CoefA, CoefB, CoefN, CritTemp;  CAS number, English name, synonyms,
+    // formula, source, uncertainty, list rank
 """
 
 FOOTER = """\
@@ -993,9 +1041,8 @@ def render(rows):
     out = [HEADER]
     for r in rows:
         record = ", ".join(cpp_string(t) for t in r.texts)
-        out.append(f"    {{{{{record}}}, {cpp_string(r.sub['name_en'])}, "
-                   f"{cpp_string(r.sub['cas'])}, {cpp_string(r.source)}, "
-                   f"{cpp_string(r.uncertainty)}}},  // {r.pos}\n")
+        fields = (r.sub["cas"], *identity(r.sub), r.source, r.uncertainty)
+        out.append(f"    {{{{{record}}}, {', '.join(cpp_string(f) for f in fields)}, {list_rank(r.sub)}}},\n")
     out.append(FOOTER)
     return "".join(out)
 
@@ -1016,11 +1063,11 @@ def counts(rows):
 
 def selftest(s):
     failures = []
-    subs = {int(x["catalogue_position"]): x for x in s.substances}
-    for pos in (116, 2):  # oxygen, air
-        sub = subs[pos]
-        row = perry_row(sub, s.one(s.perry, sub["cas"], "Perry"))
-        expected = GIVEN[pos]
+    subs = {x["cas"]: x for x in s.substances}
+    for cas in ("7782-44-7", "132259-10-0"):  # oxygen, air
+        sub = subs[cas]
+        row = perry_row(sub, s.one(s.perry, cas, "Perry"))
+        expected = GIVEN[cas]
         if row.texts != expected:
             failures.append(f"Perry {sub['name_en']}: {row.texts} != {expected}")
     for path in sorted((s.folder / "coolprop-fluids").glob("*.json")):

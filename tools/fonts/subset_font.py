@@ -31,7 +31,7 @@ REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 # Files whose non-ASCII characters the program may show, relative to the repo.
 DEFAULT_SOURCES = [
-    "core/catalogue_table.cpp",
+    "core/catalogue_table.h",
     "ui/*.cpp",
     "ui/*.h",
     "layout/*.cpp",
@@ -43,7 +43,7 @@ DEFAULT_SOURCES = [
     "cmake/Branding.cmake",
 ]
 # Without the catalogue the substance names would be missing: say so loudly.
-REQUIRED_SOURCES = ["core/catalogue_table.cpp"]
+REQUIRED_SOURCES = ["core/catalogue_table.h"]
 
 EXTRA_CHARACTERS = (
     "℃°±×÷·−–—…‰％"
