@@ -24,33 +24,49 @@ constexpr bool KeysAndNamesAreDistinct() {
 }
 static_assert(KeysAndNamesAreDistinct(), "two catalogue rows share a CAS number or a name");
 
-constexpr std::array<const SubstanceRecord*, kCatalogueSize> BuildDisplayOrder() {
-    std::array<const SubstanceRecord*, kCatalogueSize> order{};
+// The list as catalogue indices: the ranked rows first, by rank, then the
+// others in catalogue order. Indices rather than pointers, because some
+// compilers cannot compare addresses in a constant expression.
+constexpr std::size_t kNoRow = kCatalogueSize;
+
+constexpr std::array<std::size_t, kCatalogueSize> BuildDisplayIndices() {
+    std::array<std::size_t, kCatalogueSize> order{};
+    order.fill(kNoRow);
     std::size_t next = 0;
     for (const CatalogueEntry& entry : detail::kCatalogueRows) next += entry.listRank != 0 ? 1 : 0;
-    for (const CatalogueEntry& entry : detail::kCatalogueRows) {
-        if (entry.listRank == 0) {
-            order[next++] = &entry.record;
-        } else if (entry.listRank <= kCatalogueSize) {
-            order[entry.listRank - 1] = &entry.record;
+    for (std::size_t row = 0; row < kCatalogueSize; ++row) {
+        const std::size_t rank = detail::kCatalogueRows[row].listRank;
+        if (rank == 0) {
+            if (next < kCatalogueSize) order[next++] = row;
+        } else if (rank <= kCatalogueSize) {
+            order[rank - 1] = row;
         }
     }
     return order;
 }
 
-constexpr auto kDisplayOrder = BuildDisplayOrder();
+constexpr auto kDisplayIndices = BuildDisplayIndices();
 
 // Ranks that skip or repeat a number would leave a row out of the list.
-constexpr bool IsEveryRowOnce(const std::array<const SubstanceRecord*, kCatalogueSize>& order) {
+constexpr bool IsEveryRowOnce(const std::array<std::size_t, kCatalogueSize>& order) {
     for (std::size_t i = 0; i < kCatalogueSize; ++i) {
-        if (order[i] == nullptr) return false;
+        if (order[i] == kNoRow) return false;
         for (std::size_t j = i + 1; j < kCatalogueSize; ++j) {
             if (order[i] == order[j]) return false;
         }
     }
     return true;
 }
-static_assert(IsEveryRowOnce(kDisplayOrder), "list ranks must run 1, 2, ... without gaps or repeats");
+static_assert(IsEveryRowOnce(kDisplayIndices), "list ranks must run 1, 2, ... without gaps or repeats");
+
+constexpr std::array<const SubstanceRecord*, kCatalogueSize> BuildDisplayOrder() {
+    std::array<const SubstanceRecord*, kCatalogueSize> order{};
+    for (std::size_t i = 0; i < kCatalogueSize; ++i)
+        order[i] = &detail::kCatalogueRows[kDisplayIndices[i]].record;
+    return order;
+}
+
+constexpr auto kDisplayOrder = BuildDisplayOrder();
 
 // Lookup runs on every pointer move over the window; a hash index keeps it
 // flat. Each name is one row's (checked above, and in catalogue_test).
