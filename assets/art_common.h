@@ -19,7 +19,6 @@ using assets::DrawSpacedText;
 using assets::FitFont;
 
 inline const QColor kGround{33, 31, 32};
-inline const QColor kCaption{238, 238, 240};
 inline const QColor kRangeBox{228, 228, 228};
 inline const QColor kResultBox{129, 255, 254};
 inline const QColor kGlow{214, 240, 255};

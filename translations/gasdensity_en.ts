@@ -152,4 +152,23 @@ This is not a problem of the installation. Please send this text to the program&
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>气体名称</source>
+        <translation>Gas name</translation>
+    </message>
+    <message>
+        <source>温度 ℃</source>
+        <translation>Temp. °C</translation>
+    </message>
+    <message>
+        <source>计算范围 ℃</source>
+        <translation>Range °C</translation>
+    </message>
+    <message>
+        <source>密度 g/mL</source>
+        <translation>Density g/mL</translation>
+    </message>
+</context>
 </TS>
