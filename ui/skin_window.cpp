@@ -104,11 +104,13 @@ QWidget* BuildTextBox(QWidget* parent) {
 QWidget* BuildHotspot(QWidget* parent) { return new HotspotLabel(parent); }
 
 // The font settings are the picture generator's, so a caption letters as the
-// pictures do.
+// pictures do. A bold caption takes the bundled bold face: a bold made from
+// the regular one is thinner and wider.
 QFont CaptionFont(const ControlRow& row) {
-    QFont font(assets::CjkFontFamily());
+    const bool bold = row.weight == layout::Weight::Bold;
+    QFont font(bold ? assets::CjkBoldFontFamily() : assets::CjkFontFamily());
     font.setPixelSize(row.pixelSize);
-    font.setBold(row.weight == layout::Weight::Bold);
+    font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
