@@ -11,10 +11,14 @@
 #include <QRectF>
 #include <QString>
 
+#include "assets/spaced_text.h"
+
 namespace gasdensity::art {
 
+using assets::DrawSpacedText;
+using assets::FitFont;
+
 inline const QColor kGround{33, 31, 32};
-inline const QColor kCaption{238, 238, 240};
 inline const QColor kRangeBox{228, 228, 228};
 inline const QColor kResultBox{129, 255, 254};
 inline const QColor kGlow{214, 240, 255};
@@ -31,19 +35,11 @@ QFont Serif(int pixelSize, QFont::Weight weight = QFont::Bold);
 
 QString Utf8(const char* text);
 
-// Largest pixel size, at most font's own, at which text fits width x height.
-QFont FitFont(QFont font, const QString& text, const QSizeF& box);
-
 // Draws text so that its inked extent sits in box: centred vertically and
 // placed horizontally by align (left, centre or right). Text that does not
 // fit is drawn smaller.
 void DrawInkText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
                  Qt::Alignment align = Qt::AlignHCenter);
-
-// Draws text with per-character spacing stretched so the line spans width
-// (at most maxGap extra pixels between characters), centred in box.
-void DrawSpacedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-                    const QColor& color, qreal maxGap);
 
 // A soft halo around shape: rings of decreasing opacity out to radius.
 void DrawGlow(QPainter& p, const QPainterPath& shape, const QColor& color, qreal radius, qreal strength);

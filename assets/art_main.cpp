@@ -39,20 +39,6 @@ constexpr QRectF kResultArea{75, 329, 169, 46};
 constexpr QRectF kMagnifier{130, 383, 48, 49};
 constexpr QRectF kPortraitBadge{273, 398, 35, 35};
 
-struct Caption {
-    const char* text;
-    QRectF box;
-    int pixelSize;
-    qreal maxGap;  // letter spacing that may be added to fill the box
-};
-
-constexpr std::array<Caption, 4> kCaptions{{
-    {"气体名称", {24, 122, 92, 16}, 16, 3},
-    {"温度 ℃", {203, 122, 57, 16}, 16, 2},
-    {"计算范围 ℃", {107, 211, 108, 19}, 18, 3},
-    {"密度 g/mL", {107, 297, 106, 19}, 18, 2},
-}};
-
 enum class Element { kNone, kClose, kPortrait, kMagnifierButton };
 
 // What each highlight picture shows, by its row in the layout table.
@@ -180,13 +166,6 @@ void DrawBadges(QPainter& p) {
     }
 }
 
-void DrawCaptions(QPainter& p) {
-    for (const Caption& caption : kCaptions) {
-        DrawSpacedText(p, caption.box, Utf8(caption.text), Sans(caption.pixelSize, QFont::Bold), kCaption,
-                       caption.maxGap);
-    }
-}
-
 void DrawGlowBox(QPainter& p, const QRectF& area, const QColor& fill) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -296,7 +275,6 @@ void DrawScene(QPainter& p, Element skip) {
     if (skip != Element::kClose) DrawCloseMark(p);
     DrawLogoFrame(p);
     DrawBadges(p);
-    DrawCaptions(p);
     DrawGlowBox(p, kLeftRangeBox, kRangeBox);
     DrawGlowBox(p, kRightRangeBox, kRangeBox);
     DrawGlowBox(p, kResultArea, kResultBox);

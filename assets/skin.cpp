@@ -29,6 +29,13 @@ QIcon IconFrom(const QString& name) {
     return icon;
 }
 
+QString RegisterFont(const QString& path) {
+    const int id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) throw std::runtime_error("cannot register font resource " + path.toStdString());
+    return families.front();
+}
+
 }  // namespace
 
 QPixmap SkinPixmap(const QString& name, qreal devicePixelRatio) {
@@ -63,15 +70,12 @@ QCursor HotspotCursor() {
 }
 
 QString CjkFontFamily() {
-    static const QString family = [] {
-        const QString path = QStringLiteral(":/fonts/gasdensity-cjk.otf");
-        const int id = QFontDatabase::addApplicationFont(path);
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty()) {
-            throw std::runtime_error("cannot register font resource " + path.toStdString());
-        }
-        return families.front();
-    }();
+    static const QString family = RegisterFont(QStringLiteral(":/fonts/gasdensity-cjk.otf"));
+    return family;
+}
+
+QString CjkBoldFontFamily() {
+    static const QString family = RegisterFont(QStringLiteral(":/fonts/gasdensity-cjk-bold.otf"));
     return family;
 }
 

@@ -24,4 +24,7 @@ QCursor HotspotCursor();  // icons/hotspot, hot spot at the centre
 // std::runtime_error if the font cannot be registered.
 QString CjkFontFamily();
 
+// The same for the bold cut, which holds only the bold captions' characters.
+QString CjkBoldFontFamily();
+
 }  // namespace gasdensity::assets

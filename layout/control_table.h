@@ -37,7 +37,10 @@ enum class ControlKind {
     ResultLabel,  // transparent label that shows a computed text
     Hotspot,      // transparent label without text that takes pointer events
     Picture,      // highlight picture, hidden until lit
+    Caption,      // fixed text over the background, transparent to the pointer
 };
+
+enum class Weight { Regular, Bold };
 
 enum class Pointer { Arrow, Hotspot };
 
@@ -54,14 +57,23 @@ struct ControlRow {
     Pointer pointer = Pointer::Arrow;
     std::string_view picture = {};  // Picture: skin picture of the rectangle's size
     int pointSize = 0;              // ResultLabel: font size
-    std::uint32_t rgb = 0;          // ResultLabel: text colour
+    std::uint32_t rgb = 0;          // ResultLabel, Caption: text colour
+    // Caption: its text (source language, translated at run time), drawn
+    // centred in the rectangle at pixelSize or smaller to fit, in weight,
+    // with up to maxGap extra pixels between characters to fill the width.
+    // A screen reader reads the text as the caption's name.
+    std::string_view text = {};
+    int pixelSize = 0;
+    Weight weight = Weight::Regular;
+    int maxGap = 0;
     // Hotspot: the Picture rows (by name) that a move over it lights, in order.
     std::array<std::string_view, 2> lights = {};
     Click click = Click::None;  // Hotspot
     int link = 0;               // Hotspot: 1 to 6 for Click::OpenLink
     bool dragOnPress = false;   // Hotspot: a press of the left button drags the window
     // What a screen reader says: a Chinese name, and a description that
-    // gives the English too. Every control but the pictures has both.
+    // gives the English too. Every control but the pictures and the
+    // captions has both.
     std::string_view accessibleName = {};
     std::string_view accessibleDescription = {};
 };
@@ -97,7 +109,8 @@ const WindowLayout& WelcomeLayout();
 // Every window's layout: welcome, main, about.
 std::span<const WindowLayout* const> AllLayouts();
 
-// The row of that role name or numbered name; nullptr when there is none.
+// The row of that role name or numbered name; nullptr when there is none
+// and for an empty name.
 const ControlRow* FindControl(const WindowLayout& layout, std::string_view name);
 
 }  // namespace gasdensity::layout

@@ -11,11 +11,13 @@ namespace {
 
 constexpr std::uint32_t kDarkBlue = 0x0000C0;
 constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kCaptionWhite = 0xEEEEF0;
 
 using enum ControlKind;
 
 // Main window. The two fields lie on top; the hotspots lie above the
-// pictures that they light, so a lit picture never takes their events.
+// pictures that they light, so a lit picture never takes their events. The
+// captions lie beneath all and let the pointer through to the background.
 // A link's hotspot lights its logo enlarged in the logo frame and its badge
 // highlighted in place.
 // clang-format off
@@ -103,6 +105,18 @@ constexpr ControlRow kMainControls[] = {
      .picture = "main/image2"},
     {.name = "link1Enlarged", .numberedName = "Image1", .kind = Picture, .twips = {360, 713, 1050, 690},
      .picture = "main/image1"},
+    {.name = "nameCaption", .numberedName = {}, .kind = Caption, .twips = {360, 1830, 1380, 240},
+     .rgb = kCaptionWhite, .text = QT_TRANSLATE_NOOP("Caption", "气体名称"),
+     .pixelSize = 16, .weight = Weight::Bold, .maxGap = 3},
+    {.name = "temperatureCaption", .numberedName = {}, .kind = Caption, .twips = {3045, 1830, 855, 240},
+     .rgb = kCaptionWhite, .text = QT_TRANSLATE_NOOP("Caption", "温度 ℃"),
+     .pixelSize = 16, .weight = Weight::Bold, .maxGap = 2},
+    {.name = "rangeCaption", .numberedName = {}, .kind = Caption, .twips = {1605, 3165, 1620, 285},
+     .rgb = kCaptionWhite, .text = QT_TRANSLATE_NOOP("Caption", "计算范围 ℃"),
+     .pixelSize = 18, .weight = Weight::Bold, .maxGap = 3},
+    {.name = "densityCaption", .numberedName = {}, .kind = Caption, .twips = {1605, 4455, 1590, 285},
+     .rgb = kCaptionWhite, .text = QT_TRANSLATE_NOOP("Caption", "密度 g/mL"),
+     .pixelSize = 18, .weight = Weight::Bold, .maxGap = 2},
 };
 // clang-format on
 
@@ -156,6 +170,8 @@ const WindowLayout& WelcomeLayout() { return kWelcome; }
 std::span<const WindowLayout* const> AllLayouts() { return kAll; }
 
 const ControlRow* FindControl(const WindowLayout& layout, std::string_view name) {
+    // Not the first row without a numbered name.
+    if (name.empty()) return nullptr;
     for (const ControlRow& row : layout.controls) {
         if (row.name == name || row.numberedName == name) return &row;
     }

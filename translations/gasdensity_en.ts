@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Caption</name>
+    <message>
+        <source>气体名称</source>
+        <translation>Gas name</translation>
+    </message>
+    <message>
+        <source>温度 ℃</source>
+        <translation>Temp. °C</translation>
+    </message>
+    <message>
+        <source>计算范围 ℃</source>
+        <translation>Range °C</translation>
+    </message>
+    <message>
+        <source>密度 g/mL</source>
+        <translation>Density g/mL</translation>
+    </message>
+</context>
+<context>
     <name>FailureReport</name>
     <message>
         <source>类型不匹配</source>

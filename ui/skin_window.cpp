@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "assets/skin.h"
 #include "branding.h"
 #include "platform/taskbar.h"
+#include "ui/caption_label.h"
 #include "ui/hotspot_label.h"
 #include "ui/list_combo_box.h"
 #include "ui/program_language.h"
@@ -102,6 +104,27 @@ QWidget* BuildTextBox(QWidget* parent) {
 
 QWidget* BuildHotspot(QWidget* parent) { return new HotspotLabel(parent); }
 
+// The font settings are the picture generator's, so a caption letters as the
+// pictures do. A bold caption takes the bundled bold face: a bold made from
+// the regular one is thinner and wider.
+QFont CaptionFont(const ControlRow& row) {
+    const bool bold = row.weight == layout::Weight::Bold;
+    QFont font(bold ? assets::CjkBoldFontFamily() : assets::CjkFontFamily());
+    font.setPixelSize(row.pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QWidget* BuildCaption(const ControlRow& row, QWidget* parent) {
+    // Captions have a context of their own: a caption may need a shorter
+    // translation than the same words as an accessible name.
+    const std::string source(row.text);
+    return new CaptionLabel(QCoreApplication::translate("Caption", source.c_str()), CaptionFont(row),
+                            QColor::fromRgb(row.rgb), row.maxGap, parent);
+}
+
 // The picture must have the size its row gives: the table is what the
 // picture generator and the tests read too.
 QWidget* BuildPicture(const ControlRow& row, QWidget* parent) {
@@ -165,8 +188,10 @@ QWidget* SkinWindow::Build(const ControlRow& row) {
         case ControlKind::ResultLabel: control = BuildResultLabel(row, this); break;
         case ControlKind::Hotspot: control = BuildHotspot(this); break;
         case ControlKind::Picture: control = BuildPicture(row, this); break;
+        case ControlKind::Caption: control = BuildCaption(row, this); break;
     }
-    control->setGeometry(ToPixels(row.twips));
+    const QRect box = ToPixels(row.twips);
+    control->setGeometry(row.kind == ControlKind::Caption ? CaptionLabel::AreaFor(box) : box);
     if (row.pointer == layout::Pointer::Hotspot) {
         control->setCursor(assets::HotspotCursor());
     } else if (row.kind == ControlKind::Hotspot) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The windows speak the system's language where the program carries it:
+// The windows speak the system's language where the program carries it, in
+// their reports and the main window's captions:
 // English on an English system, Chinese, the sources' language, elsewhere.
 // ctest runs this once per language (see CMakeLists.txt), with LANG set and
 // the expected language in GASDENSITY_EXPECTED_LANGUAGE.
@@ -12,6 +13,7 @@
 #include "branding.h"
 #include "core/density.h"
 #include "offscreen_test_main.h"
+#include "ui/caption_label.h"
 #include "ui/failure_report.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
@@ -38,6 +40,11 @@ void LanguageTest::reportsSpeakTheSystemLanguage() {
                                              : QStringLiteral("临界温度 5.2 K（-267.95 ℃）")),
              qPrintable(message.advice));
     QCOMPARE(gasdensity::ui::ConfirmText(), english ? QStringLiteral("OK") : QStringLiteral("确定"));
+
+    gasdensity::test::UiFixture fixture;
+    const gasdensity::ui::MainWindow window(fixture.services());
+    QCOMPARE(window.ControlAs<gasdensity::ui::CaptionLabel>("densityCaption").Text(),
+             english ? QStringLiteral("Density g/mL") : QStringLiteral("密度 g/mL"));
 }
 
 // The list shows each name in the windows' language, and the name shown is

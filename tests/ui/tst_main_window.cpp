@@ -4,6 +4,7 @@
 // would see: lit pictures, label texts, desktop calls and failure reports.
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -135,6 +136,8 @@ private slots:
     void repeatedBackgroundMovesRepaintNothing();
     void movesOverControlsChangeNothing_data();
     void movesOverControlsChangeNothing();
+    void movesOverCaptionsReachTheBackground_data();
+    void movesOverCaptionsReachTheBackground();
     void computeShowsDensityOrReportsFailure_data();
     void computeShowsDensityOrReportsFailure();
     void linksOpenTheirAddresses_data();
@@ -239,12 +242,25 @@ void MainWindowTest::controlsFollowLayoutTable() {
 
     const auto* control = form_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control != nullptr);
-    QCOMPARE(control->geometry(), gasdensity::layout::ToPixels(design.twips));
+    using gasdensity::layout::ControlKind;
+    const QRect box = gasdensity::layout::ToPixels(design.twips);
+    if (design.kind == ControlKind::Caption) {
+        // With room for ink that reaches past the box.
+        QVERIFY(control->geometry().contains(box));
+    } else {
+        QCOMPARE(control->geometry(), box);
+    }
     if (const auto* picture = dynamic_cast<const gasdensity::ui::SkinPicture*>(control)) {
         QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), control->size());
         return;
     }
-    using gasdensity::layout::ControlKind;
+    if (design.kind == ControlKind::Caption) {
+        QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
+        QCOMPARE(caption->role(), QAccessible::StaticText);
+        QCOMPARE(caption->text(QAccessible::Name),
+                 QString::fromUtf8(design.text.data(), qsizetype(design.text.size())));
+        return;
+    }
     if (design.kind == ControlKind::Hotspot || design.kind == ControlKind::ResultLabel) {
         const Qt::CursorShape expected = design.pointer == gasdensity::layout::Pointer::Hotspot
                                              ? gasdensity::assets::HotspotCursor().shape()
@@ -277,6 +293,7 @@ void MainWindowTest::unknownOrWrongControlIsAnError() {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->ControlAs<QLineEdit>("Combo1"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->Control("Label14"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->Control("link7"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->Control(""));  // the captions have no numbered name
 }
 
 // Every row is found by its role name and by its numbered name, and the
@@ -284,8 +301,8 @@ void MainWindowTest::unknownOrWrongControlIsAnError() {
 void MainWindowTest::rowsFoundByEitherName() {
     for (const gasdensity::layout::ControlRow& row : gasdensity::layout::MainLayout().controls) {
         const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
-        QCOMPARE(&form_->Control(row.numberedName), &form_->Control(row.name));
-        QCOMPARE(form_->Control(row.numberedName).objectName(), name);
+        QCOMPARE(form_->Control(row.name).objectName(), name);
+        if (!row.numberedName.empty()) QCOMPARE(&form_->Control(row.numberedName), &form_->Control(row.name));
         for (const std::string_view lit : row.lights) {
             if (!lit.empty()) QVERIFY(dynamic_cast<gasdensity::ui::SkinPicture*>(&form_->Control(lit)));
         }
@@ -295,18 +312,23 @@ void MainWindowTest::rowsFoundByEitherName() {
 void MainWindowTest::stackingPutsFieldsAndHotspotsOnTop() {
     // Also the creation order: each control lies beneath those made before it.
     // In the traced names, as the design numbers them.
+    // clang-format off
     const QStringList topToBottom = {
         "Text1",   "Combo1",  "Label13", "Label12", "Image16", "Image15", "Label5", "Label11",
         "Label10", "Label9",  "Label8",  "Label7",  "Label6",  "Label4",  "Label3", "Label2",
         "Label1",  "Image14", "Image13", "Image12", "Image11", "Image10", "Image9", "Image8",
-        "Image7",  "Image6",  "Image5",  "Image4",  "Image3",  "Image2",  "Image1"};
+        "Image7",  "Image6",  "Image5",  "Image4",  "Image3",  "Image2",  "Image1",
+        // The captions have no traced control: by role name.
+        "nameCaption", "temperatureCaption", "rangeCaption", "densityCaption"};
+    // clang-format on
     QStringList actual;
     const auto children = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* child : children) {  // bottom first
         const auto* row = gasdensity::layout::FindControl(gasdensity::layout::MainLayout(),
                                                           child->objectName().toStdString());
         QVERIFY(row != nullptr);
-        actual.prepend(QString::fromLatin1(row->numberedName.data(), qsizetype(row->numberedName.size())));
+        const std::string_view name = row->numberedName.empty() ? row->name : row->numberedName;
+        actual.prepend(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }
     QCOMPARE(actual, topToBottom);
 }
@@ -498,6 +520,29 @@ void MainWindowTest::movesOverControlsChangeNothing() {
     QCOMPARE(ShownImages(*form_), lit);
     QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QStringLiteral("-210"));
     QCOMPARE(TextOf(*form_, SpokenName("rangeHigh")), QStringLiteral("-147.05"));
+}
+
+// clang-format off
+void MainWindowTest::movesOverCaptionsReachTheBackground_data() {
+    QTest::addColumn<QPoint>("point");
+    for (const gasdensity::layout::ControlRow& row : gasdensity::layout::MainLayout().controls) {
+        if (row.kind != gasdensity::layout::ControlKind::Caption) continue;
+        QTest::newRow(row.name.data()) << gasdensity::layout::ToPixels(row.twips).center();
+    }
+}
+// clang-format on
+
+// The captions lie over the bare background: a move over one lights nothing
+// off and shows the range as a move beside it would.
+void MainWindowTest::movesOverCaptionsReachTheBackground() {
+    QFETCH(QPoint, point);
+    form_->SubstanceList().setCurrentIndex(0);
+    MoveTo(*form_, CentreOf(Spoken(*form_, Link(1))));
+    QVERIFY(!ShownImages(*form_).isEmpty());
+
+    MoveTo(*form_, point);
+    QVERIFY(ShownImages(*form_).isEmpty());
+    QCOMPARE(TextOf(*form_, kLow), QStringLiteral("-210"));
 }
 
 // clang-format off

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "assets/skin.h"
+#include "layout/control_table.h"
 #include "offscreen_test_main.h"
 #include "ui/hotspot_label.h"
 #include "ui/main_window.h"
@@ -40,6 +41,8 @@ private slots:
     void showsPicturesOverBackground();
     void resultTextsShowInTheirColours_data();
     void resultTextsShowInTheirColours();
+    void captionsAreDrawnOverThePicture_data();
+    void captionsAreDrawnOverThePicture();
 
 private:
     std::unique_ptr<gasdensity::test::UiFixture> fixture_;
@@ -141,6 +144,34 @@ void RenderingTest::resultTextsShowInTheirColours() {
         }
     }
     QVERIFY2(strokes >= 10, qPrintable(QString::number(strokes)));
+}
+
+// clang-format off
+void RenderingTest::captionsAreDrawnOverThePicture_data() {
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QColor>("colour");
+    for (const gasdensity::layout::ControlRow& row : gasdensity::layout::MainLayout().controls) {
+        if (row.kind != gasdensity::layout::ControlKind::Caption) continue;
+        QTest::newRow(row.name.data()) << gasdensity::layout::ToPixels(row.twips) << QColor::fromRgb(row.rgb);
+    }
+}
+// clang-format on
+
+// The window letters each caption in its colour; the picture under it has
+// no strokes of that colour, so no words of its own there.
+void RenderingTest::captionsAreDrawnOverThePicture() {
+    QFETCH(QRect, box);
+    QFETCH(QColor, colour);
+    const auto strokes = [&colour](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) count += QColor(image.pixel(x, y)) == colour;
+        }
+        return count;
+    };
+    const int shown = strokes(form_->grab(box).toImage());
+    QVERIFY2(shown >= 10, qPrintable(QString::number(shown)));
+    QCOMPARE(strokes(Picture("main/background").copy(box)), 0);
 }
 
 GASDENSITY_TEST_MAIN(RenderingTest)

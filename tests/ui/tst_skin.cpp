@@ -11,10 +11,12 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "ui/qt_text.h"
 
 using gasdensity::assets::AboutIcon;
+using gasdensity::assets::CjkBoldFontFamily;
 using gasdensity::assets::CjkFontFamily;
 using gasdensity::assets::HotspotCursor;
 using gasdensity::assets::ProgramIcon;
@@ -239,6 +242,7 @@ void TestSkin::iconsAndPointer() {
 
 // clang-format off
 void TestSkin::bundledFontHoldsShownText_data() {
+  QTest::addColumn<bool>("bold");  // the bold cut, else the regular one
   QTest::addColumn<QString>("text");
   // Read from the sources; the names and failure reports are tst_glyphs'.
   using gasdensity::ui::ToQString;
@@ -252,23 +256,35 @@ void TestSkin::bundledFontHoldsShownText_data() {
       spoken += ToQString(row.accessibleName) + ToQString(row.accessibleDescription);
     }
   }
-  QTest::newRow("window titles") << titles;
-  QTest::newRow("accessible names and descriptions") << spoken;
+  QTest::newRow("window titles") << false << titles;
+  QTest::newRow("accessible names and descriptions") << false << spoken;
   QString ranges;
   for (const gasdensity::CatalogueEntry& entry : gasdensity::SubstanceCatalogue()) {
     ranges += ToQString(entry.record.RangeLow) + ToQString(entry.record.RangeHigh);
   }
   // Their characters are all that the density texts use too.
-  QTest::newRow("range texts") << ranges;
+  QTest::newRow("range texts") << false << ranges;
+
+  QTranslator english;
+  QVERIFY(english.load(QStringLiteral(":/i18n/gasdensity_en.qm")));
+  QString captions;
+  for (const gasdensity::layout::ControlRow& row : gasdensity::layout::MainLayout().controls) {
+    if (row.kind != gasdensity::layout::ControlKind::Caption) continue;
+    const std::string source(row.text);
+    captions += ToQString(row.text) + english.translate("Layout", source.c_str());
+  }
+  QTest::newRow("captions, Chinese and English") << true << captions;
 }
 // clang-format on
 
 void TestSkin::bundledFontHoldsShownText() {
+    QFETCH(bool, bold);
     QFETCH(QString, text);
-    const QString family = CjkFontFamily();
+    const QString family = bold ? CjkBoldFontFamily() : CjkFontFamily();
     QVERIFY(!family.isEmpty());
     QFont font(family);
     font.setPixelSize(16);
+    font.setBold(bold);
     const QRawFont raw = QRawFont::fromFont(font);
     QVERIFY(raw.isValid());
     // The bundled face itself, not whatever the system would substitute.

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/caption_label.h"
+
 namespace gasdensity::test {
 
 UiFixture::UiFixture()
@@ -95,6 +97,8 @@ QWidget& Spoken(const QWidget& window, const QString& name) {
         for (int i = 0; tree != nullptr && i < tree->childCount(); ++i) {
             QAccessibleInterface* child = tree->child(i);
             if (child == nullptr || child->text(QAccessible::Name) != name) continue;
+            // A caption shares its name with the field it stands over.
+            if (qobject_cast<ui::CaptionLabel*>(child->object()) != nullptr) continue;
             if (auto* control = qobject_cast<QWidget*>(child->object())) return control;
         }
         return nullptr;

@@ -95,7 +95,8 @@ QRect DesignedPlace(const layout::WindowLayout& window, std::string_view control
 QString SpokenName(std::string_view role);
 
 // The control of a window that a screen reader announces by that name,
-// found through the accessibility tree as assistive tools find it.
+// found through the accessibility tree as assistive tools find it; captions
+// are passed over.
 QWidget& Spoken(const QWidget& window, const QString& name);
 
 }  // namespace gasdensity::test

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Builds the CJK font that the program bundles, cut down to the common characters.
+"""Builds the CJK fonts that the program bundles, cut down to the characters it needs.
 
 The program must show Chinese on machines without any CJK font, so it carries
 its own. A whole CJK font is about 16 MB; this keeps the characters that occur
@@ -10,9 +10,15 @@ GB 2312 level 1 and its symbol rows (full-width digits, Latin, punctuation),
 taken from Python's gb2312 codec. It renames the family so it never clashes
 with an installed font.
 
+The main window's captions are bold (layout rows of weight Bold), and a
+synthesised bold of the regular face is thinner and wider than the real one.
+So a second font, the bold weight, holds only the characters of those
+captions, in the source language and in every translation, and printable
+ASCII for translations yet to come.
+
 Run from anywhere, after changing any displayed text:
 
-    tools/fonts/subset_font.py            # rewrite assets/fonts/gasdensity-cjk.otf
+    tools/fonts/subset_font.py            # rewrite both fonts and OFL.txt
     tools/fonts/subset_font.py --check    # exit 1 if a character is missing
 
 Needs Debian's python3-fonttools and fonts-noto-cjk (hence /usr/bin/python3).
@@ -23,6 +29,7 @@ import glob
 import os
 import re
 import sys
+from xml.etree import ElementTree
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -62,6 +69,16 @@ SOURCE_FAMILY = "Noto Sans CJK SC"
 FAMILY = "GasDensity CJK"
 POSTSCRIPT_NAME = "GasDensityCJK-Regular"
 OUTPUT = os.path.join(REPO, "assets", "fonts", "gasdensity-cjk.otf")
+
+# The bold cut: a family of its own, so that only the captions, which ask
+# for it by name, change; other bold text keeps the regular face.
+BOLD_SOURCE_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+BOLD_FAMILY = "GasDensity CJK Bold"
+BOLD_POSTSCRIPT_NAME = "GasDensityCJK-Bold"
+BOLD_OUTPUT = os.path.join(REPO, "assets", "fonts", "gasdensity-cjk-bold.otf")
+LAYOUT_TABLE = os.path.join(REPO, "layout", "window_layouts.cpp")
+TRANSLATIONS = os.path.join(REPO, "translations", "gasdensity_*.ts")
+
 LICENCE_OUTPUT = os.path.join(REPO, "assets", "fonts", "OFL.txt")
 DEBIAN_COPYRIGHT = "/usr/share/doc/fonts-noto-cjk/copyright"
 
@@ -110,6 +127,38 @@ def common_characters():
     return set(level1) | set(gb2312_characters(GB2312_SYMBOL_ROWS))
 
 
+def bold_caption_texts():
+    """The text of every layout row of weight Bold, as written in the table."""
+    with open(LAYOUT_TABLE, encoding="utf-8") as f:
+        table = f.read()
+    texts = []
+    # Each row starts with its role name and runs to the next row.
+    for row in re.split(r"\n\s*\{\.name = ", table)[1:]:
+        if "Weight::Bold" in row:
+            texts += re.findall(r'\.text = QT_TRANSLATE_NOOP\("Layout", "([^"]*)"\)', row)
+    if not texts:
+        raise SystemExit(f"subset_font: no bold caption in {LAYOUT_TABLE}")
+    return texts
+
+
+def translations_of(texts):
+    """Every translation of these source texts in translations/."""
+    found = []
+    for path in sorted(glob.glob(TRANSLATIONS)):
+        for message in ElementTree.parse(path).getroot().iter("message"):
+            if message.findtext("source") in texts:
+                found.append(message.findtext("translation") or "")
+    return found
+
+
+def bold_characters():
+    texts = bold_caption_texts()
+    chars = {chr(c) for c in range(0x20, 0x7F)}
+    for text in texts + translations_of(texts):
+        chars.update(text)
+    return chars
+
+
 def font_number(path, family):
     """Index of family inside a font collection."""
     from fontTools.ttLib import TTCollection
@@ -121,29 +170,30 @@ def font_number(path, family):
     raise SystemExit(f"subset_font: {family} not found in {path}")
 
 
-def rename(font):
+def rename(font, family, style, postscript_name):
     names = font["name"]
     replacements = {
-        1: FAMILY,
-        2: "Regular",
-        3: f"{POSTSCRIPT_NAME};subset",
-        4: f"{FAMILY} Regular",
-        6: POSTSCRIPT_NAME,
+        1: family,
+        2: style,
+        3: f"{postscript_name};subset",
+        4: f"{family} {style}",
+        6: postscript_name,
     }
     for record in names.names:
         if record.nameID in replacements:
             record.string = replacements[record.nameID]
     cff = font["CFF "].cff
-    cff.fontNames = [POSTSCRIPT_NAME]
+    cff.fontNames = [postscript_name]
     top = cff.topDictIndex[0]
     for key in ("FullName", "FamilyName"):
         if hasattr(top, key):
-            setattr(top, key, FAMILY)
+            setattr(top, key, family)
 
 
-def build(chars, output):
-    number = font_number(SOURCE_FONT, SOURCE_FAMILY)
-    font = TTFont(SOURCE_FONT, fontNumber=number, recalcTimestamp=False)
+def build(chars, output, source=SOURCE_FONT, family=FAMILY, style="Regular",
+          postscript_name=POSTSCRIPT_NAME):
+    number = font_number(source, SOURCE_FAMILY)
+    font = TTFont(source, fontNumber=number, recalcTimestamp=False)
     options = subset.Options()
     options.name_IDs = KEPT_NAME_IDS
     options.name_languages = [0x409]
@@ -152,14 +202,14 @@ def build(chars, output):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in chars])
     subsetter.subset(font)
-    rename(font)
+    rename(font, family, style, postscript_name)
     os.makedirs(os.path.dirname(output), exist_ok=True)
     font.save(output)
     return font
 
 
-def write_licence(font, output):
-    """The OFL text as the Debian package ships it, headed by the font's own notice."""
+def write_licence(fonts, output):
+    """The OFL text as the Debian package ships it, headed by the fonts' own notices."""
     with open(DEBIAN_COPYRIGHT, encoding="utf-8") as f:
         text = f.read()
     match = re.search(r"^License: SIL-1\.1\n((?: .*\n)+)", text, re.MULTILINE)
@@ -169,11 +219,12 @@ def write_licence(font, output):
     for line in match.group(1).splitlines():
         line = line[1:]
         body.append("" if line == "." else line)
-    notice = font["name"].getDebugName(0)
     with open(output, "w", encoding="utf-8") as f:
-        f.write(f"{os.path.basename(OUTPUT)} is a subset of {SOURCE_FAMILY} "
-                f"(Debian package fonts-noto-cjk),\nrenamed to \"{FAMILY}\" "
-                f"by tools/fonts/subset_font.py.\n\n{notice}\n\n")
+        for path, (font, style, family) in fonts.items():
+            notice = font["name"].getDebugName(0)
+            f.write(f"{os.path.basename(path)} is a subset of {SOURCE_FAMILY} {style} "
+                    f"(Debian package fonts-noto-cjk),\nrenamed to \"{family}\" "
+                    f"by tools/fonts/subset_font.py.\n\n{notice}\n\n")
         f.write("\n".join(body).rstrip() + "\n")
 
 
@@ -182,9 +233,9 @@ def missing_from(path, chars):
     return sorted(c for c in chars if ord(c) not in cmap and not c.isspace())
 
 
-def source_cmap():
-    number = font_number(SOURCE_FONT, SOURCE_FAMILY)
-    return TTFont(SOURCE_FONT, fontNumber=number, lazy=True).getBestCmap()
+def source_cmap(source=SOURCE_FONT):
+    number = font_number(source, SOURCE_FAMILY)
+    return TTFont(source, fontNumber=number, lazy=True).getBestCmap()
 
 
 def main():
@@ -198,26 +249,38 @@ def main():
     files = source_files(DEFAULT_SOURCES) + [os.path.abspath(p) for p in args.extra]
     chars = collect_characters(files) | common_characters()
 
-    if args.check:
-        # Characters the source font lacks cannot be helped by a rerun.
-        available = source_cmap()
-        missing = [c for c in missing_from(args.output, chars) if ord(c) in available]
-        if missing:
-            print("subset_font: missing from the font: " + "".join(missing), file=sys.stderr)
-            print("subset_font: rerun tools/fonts/subset_font.py", file=sys.stderr)
-            return 1
-        print(f"subset_font: {args.output} covers all {len(chars)} characters")
-        return 0
-
-    font = build(chars, args.output)
+    bold_chars = bold_characters()
+    # The bold cut only with the regular one in its usual place.
+    cuts = [(args.output, chars, SOURCE_FONT)]
     if args.output == OUTPUT:
-        write_licence(font, LICENCE_OUTPUT)
-    missing = missing_from(args.output, chars)
-    size = os.path.getsize(args.output)
-    print(f"subset_font: {len(chars)} characters from {len(files)} files -> "
-          f"{os.path.relpath(args.output, REPO)} ({size} bytes)")
-    if missing:
-        print("subset_font: not in the source font: " + "".join(missing), file=sys.stderr)
+        cuts.append((BOLD_OUTPUT, bold_chars, BOLD_SOURCE_FONT))
+
+    if args.check:
+        status = 0
+        for output, wanted, source in cuts:
+            # Characters the source font lacks cannot be helped by a rerun.
+            available = source_cmap(source)
+            missing = [c for c in missing_from(output, wanted) if ord(c) in available]
+            if missing:
+                print(f"subset_font: missing from {os.path.relpath(output, REPO)}: " + "".join(missing),
+                      file=sys.stderr)
+                print("subset_font: rerun tools/fonts/subset_font.py", file=sys.stderr)
+                status = 1
+            else:
+                print(f"subset_font: {output} covers all {len(wanted)} characters")
+        return status
+
+    fonts = {args.output: (build(chars, args.output), "Regular", FAMILY)}
+    if args.output == OUTPUT:
+        fonts[BOLD_OUTPUT] = (build(bold_chars, BOLD_OUTPUT, BOLD_SOURCE_FONT, BOLD_FAMILY, "Bold",
+                                    BOLD_POSTSCRIPT_NAME), "Bold", BOLD_FAMILY)
+        write_licence(fonts, LICENCE_OUTPUT)
+    for output, wanted, _ in cuts:
+        missing = missing_from(output, wanted)
+        size = os.path.getsize(output)
+        print(f"subset_font: {len(wanted)} characters -> {os.path.relpath(output, REPO)} ({size} bytes)")
+        if missing:
+            print("subset_font: not in the source font: " + "".join(missing), file=sys.stderr)
     return 0
 
 
