@@ -16,6 +16,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter ends here: the text field has announced it (returnPressed)
+    // already, and the base class would hand it to the field a second time.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace gasdensity::ui

@@ -55,6 +55,17 @@ MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout(
     setTabOrder(substanceList_, temperatureField_);
     substanceList_->setFocus();
 
+    // A result belongs to the inputs beside it: it goes as soon as either
+    // changes, and the range follows the name at once.
+    connect(substanceList_, &QComboBox::currentTextChanged, this, [this] {
+        density_->clear();
+        ShowRangeTexts();
+    });
+    connect(temperatureField_, &QLineEdit::textChanged, density_, &QLabel::clear);
+    // Enter in either field calculates, as the magnifier does.
+    connect(temperatureField_, &QLineEdit::returnPressed, this, &MainWindow::ComputeDensity);
+    connect(substanceList_->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::ComputeDensity);
+
     setMouseTracking(true);  // the background reacts to moves without a button
     ConnectHotspots(services_, [this](layout::Click click) {
         if (click == layout::Click::Compute) ComputeDensity();
@@ -76,6 +87,8 @@ void MainWindow::ComputeDensity() {
     const QByteArray temperature = temperatureField_->text().toUtf8();
     const DensityResult result = EvaluateDensity(AsStringView(name), AsStringView(temperature));
     if (!result.ok()) {
+        // No number stays beside inputs that gave none.
+        density_->clear();
         services_.report.Report(DensityFailureMessage(result.failure(), {substanceList_->currentText(),
                                                                          temperatureField_->text()}),
                                 this);
@@ -89,6 +102,10 @@ void MainWindow::ShowLiquidRange() {
     for (SkinPicture* picture : highlights_) {
         if (!picture->isHidden()) picture->hide();
     }
+    ShowRangeTexts();
+}
+
+void MainWindow::ShowRangeTexts() {
     const QByteArray name = CatalogueName().toUtf8();
     const LiquidRange range = LiquidRangeTexts(AsStringView(name));
     SetTextIfChanged(*rangeLow_, ToQString(range.low));

@@ -5,7 +5,8 @@
 // background -> its handler (the hotspot's row in layout/window_layouts.cpp)
 // -> a core call (EvaluateDensity, LiquidRangeTexts) -> the text of rangeLow,
 // rangeHigh or density. Highlight pictures are lit by the hotspots and
-// cleared by the background.
+// cleared by the background. Editing either field clears the density and
+// a new name shows its range at once.
 #include <vector>
 
 #include "ui/skin_window.h"
@@ -31,7 +32,9 @@ public:
     const std::vector<SkinPicture*>& Highlights() const { return highlights_; }
 
     // Shows the pressed button, then the density of the listed substance at
-    // the typed temperature; a failure leaves the density as it was.
+    // the typed temperature; a failure clears the density and is reported.
+    // A change of either input clears the density too, so a number is never
+    // shown beside inputs it does not belong to.
     void ComputeDensity();
     // Clears every highlight and shows the listed substance's liquid range.
     void ShowLiquidRange();
@@ -47,6 +50,8 @@ private:
     // The catalogue name of the substance the list shows, whichever language
     // it is shown in.
     QString CatalogueName() const;
+    // The liquid range of the substance the list shows, in the two range labels.
+    void ShowRangeTexts();
 
     WindowServices services_;
     QComboBox* substanceList_ = nullptr;

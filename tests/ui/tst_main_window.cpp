@@ -128,7 +128,11 @@ private slots:
     void tabMovesBetweenTheTwoFieldsOnly();
     void listOpensOnPickedEntryOnly_data();
     void listOpensOnPickedEntryOnly();
-    void typedNameStaysAsTypedAndEnterComputesNothing();
+    void typedNameStaysAsTypedAndEnterComputesWithIt();
+    void enterInEitherFieldComputes_data();
+    void enterInEitherFieldComputes();
+    void resultGoesWhenAnInputChanges_data();
+    void resultGoesWhenAnInputChanges();
     void hoverLightsPicturesInOrder_data();
     void hoverLightsPicturesInOrder();
     void backgroundMoveClearsAndShowsRange_data();
@@ -378,20 +382,72 @@ void MainWindowTest::listOpensOnPickedEntryOnly() {
     QCOMPARE(view->isVisible(), listOpen);
     QCOMPARE(list.currentIndex(), picked);
     QCOMPARE(list.currentText(), picked >= 0 ? list.itemText(picked) : QString());
-    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QString());  // picking computes nothing
+    // Picking shows the entry's range at once and computes nothing.
+    const QString low =
+        picked >= 0
+            ? QString::fromUtf8(gasdensity::DisplayOrder()[std::size_t(picked)]->RangeLow.data(),
+                                qsizetype(gasdensity::DisplayOrder()[std::size_t(picked)]->RangeLow.size()))
+            : QString();
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), low);
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QString());
     if (listOpen) list.hidePopup();
 }
 
-void MainWindowTest::typedNameStaysAsTypedAndEnterComputesNothing() {
+// A typed name stays as typed, whatever the list holds; Enter computes with it.
+void MainWindowTest::typedNameStaysAsTypedAndEnterComputesWithIt() {
     TypeText(*form_->SubstanceList().lineEdit(), QStringLiteral("N-丁烷"));
     QTest::keyClick(form_->SubstanceList().lineEdit(), Qt::Key_Return);
-    QTest::keyClick(&form_->TemperatureField(), Qt::Key_Return);
 
     QCOMPARE(form_->SubstanceList().currentText(), QStringLiteral("N-丁烷"));
     QCOMPARE(form_->SubstanceList().currentIndex(), -1);
     QCOMPARE(TextOf(*form_, SpokenName("density")), QString());
-    QVERIFY(ShownImages(*form_).isEmpty());
+    QCOMPARE(fixture_->reports.size(), std::size_t{1});
+    QVERIFY(fixture_->reports.front().message.advice.contains(QStringLiteral("「N-丁烷」")));
+}
+
+// clang-format off
+void MainWindowTest::enterInEitherFieldComputes_data() {
+    QTest::addColumn<bool>("inNameField");
+    QTest::newRow("Enter in the name field") << true;
+    QTest::newRow("Enter in the temperature field") << false;
+}
+// clang-format on
+
+void MainWindowTest::enterInEitherFieldComputes() {
+    QFETCH(bool, inNameField);
+    TypeText(*form_->SubstanceList().lineEdit(), QStringLiteral("氮"));
+    QTest::keyClick(inNameField ? static_cast<QWidget*>(form_->SubstanceList().lineEdit())
+                                : static_cast<QWidget*>(&form_->TemperatureField()),
+                    Qt::Key_Return);
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QStringLiteral("0.811"));
     QVERIFY(fixture_->reports.empty());
+}
+
+// clang-format off
+void MainWindowTest::resultGoesWhenAnInputChanges_data() {
+    QTest::addColumn<int>("change");  // 0: temperature edited, 1: another entry picked, 2: name typed
+    QTest::addColumn<QString>("low");  // range shown afterwards
+    QTest::newRow("temperature edited") << 0 << "-210";
+    QTest::newRow("another entry picked") << 1 << "-218.8";
+    QTest::newRow("a letter typed into the name") << 2 << QString();
+}
+// clang-format on
+
+// Nitrogen's density must never stand beside oxygen's name or another
+// temperature: a number that does not belong to the inputs shown misleads.
+void MainWindowTest::resultGoesWhenAnInputChanges() {
+    QFETCH(int, change);
+    QFETCH(QString, low);
+    Compute(QStringLiteral("氮"), QStringLiteral("-196.4"));
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QStringLiteral("0.811"));
+
+    switch (change) {
+        case 0: TypeText(form_->TemperatureField(), QStringLiteral("6")); break;
+        case 1: form_->SubstanceList().setCurrentIndex(1); break;  // oxygen
+        case 2: TypeText(*form_->SubstanceList().lineEdit(), QStringLiteral("x")); break;
+    }
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QString());
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), low);
 }
 
 // clang-format off
@@ -463,14 +519,18 @@ void MainWindowTest::backgroundMoveClearsAndShowsRange() {
     } else {
         form_->SubstanceList().setEditText(typed);
     }
-    // Picking alone changes no text.
-    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QString());
+    // Picking shows the range at once; a density stays only beside the name
+    // it was computed for.
+    const QString density =
+        form_->SubstanceList().currentText() == QStringLiteral("氮") ? QStringLiteral("0.811") : QString();
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), low);
+    QCOMPARE(TextOf(*form_, SpokenName("density")), density);
 
     MoveTo(*form_, kBackground);
     QVERIFY(ShownImages(*form_).isEmpty());
     QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), low);
     QCOMPARE(TextOf(*form_, SpokenName("rangeHigh")), high);
-    QCOMPARE(TextOf(*form_, SpokenName("density")), QStringLiteral("0.811"));
+    QCOMPARE(TextOf(*form_, SpokenName("density")), density);  // a move computes nothing
 }
 
 void MainWindowTest::repeatedBackgroundMovesRepaintNothing() {
@@ -507,7 +567,8 @@ void MainWindowTest::movesOverControlsChangeNothing() {
     form_->SubstanceList().setCurrentIndex(0);
     MoveTo(*form_, kBackground);
     QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QStringLiteral("-210"));
-    // A background move now would change both texts and clear the pictures.
+    // Picking shows oxygen's range at once; a background move now would
+    // clear the lit pictures.
     form_->SubstanceList().setCurrentIndex(1);
     MoveTo(*form_, CentreOf(Spoken(*form_, Link(1))));
     MoveTo(*form_, CentreOf(Spoken(*form_, SpokenName("computeButton"))));
@@ -518,8 +579,8 @@ void MainWindowTest::movesOverControlsChangeNothing() {
     MoveTo(*form_, point + QPoint(1, 0));
 
     QCOMPARE(ShownImages(*form_), lit);
-    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QStringLiteral("-210"));
-    QCOMPARE(TextOf(*form_, SpokenName("rangeHigh")), QStringLiteral("-147.05"));
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QStringLiteral("-218.8"));
+    QCOMPARE(TextOf(*form_, SpokenName("rangeHigh")), QStringLiteral("-118.57"));
 }
 
 // clang-format off
@@ -553,37 +614,37 @@ void MainWindowTest::computeShowsDensityOrReportsFailure_data() {
     QTest::addColumn<int>("kind");       // -1: no report
     QTest::addColumn<QString>("advice");  // part of the report's advice
 
-    const QString before = QStringLiteral("0.870");  // nitrogen at -210
+    const QString none;  // a failure leaves no number beside its inputs
     QTest::newRow("nitrogen at -196.4") << "氮" << "-196.4" << "0.811" << -1 << QString();
     QTest::newRow("empty temperature")
-        << "氮" << "" << before << int(ReportKind::TypeMismatch) << "请输入温度数值，例如 -196.4";
+        << "氮" << "" << none << int(ReportKind::TypeMismatch) << "请输入温度数值，例如 -196.4";
     QTest::newRow("temperature not a number")
-        << "氮" << "-196,4x" << before << int(ReportKind::TypeMismatch) << "请输入温度数值";
+        << "氮" << "-196,4x" << none << int(ReportKind::TypeMismatch) << "请输入温度数值";
     QTest::newRow("empty temperature says so")
-        << "氮" << "" << before << int(ReportKind::TypeMismatch) << "温度栏是空的";
+        << "氮" << "" << none << int(ReportKind::TypeMismatch) << "温度栏是空的";
     QTest::newRow("full-width temperature")
         << "氮" << "－１９６．４" << "0.811" << -1 << QString();
     QTest::newRow("Chinese full stop in temperature")
-        << "氮" << "-196。4" << before << int(ReportKind::TypeMismatch) << "请用半角数字：-196.4";
+        << "氮" << "-196。4" << none << int(ReportKind::TypeMismatch) << "请用半角数字：-196.4";
     QTest::newRow("unknown name")
-        << "氮气" << "-196.4" << before << int(ReportKind::DivisionByZero)
+        << "氮气" << "-196.4" << none << int(ReportKind::DivisionByZero)
         << "收到的名称是「氮气」，它不在列表中（列表中的名称不带“气”“液”等字）。\n您是不是要找：氮";
     QTest::newRow("name with a trailing blank")
-        << "氮 " << "-196.4" << before << int(ReportKind::DivisionByZero) << "「氮␣」";
+        << "氮 " << "-196.4" << none << int(ReportKind::DivisionByZero) << "「氮␣」";
     QTest::newRow("formula for a name")
-        << "CO2" << "-50" << before << int(ReportKind::DivisionByZero) << "这是化学式，列表中用中文名称）。\n您是不是要找：二氧化碳";
+        << "CO2" << "-50" << none << int(ReportKind::DivisionByZero) << "这是化学式，列表中用中文名称）。\n您是不是要找：二氧化碳";
     QTest::newRow("bad temperature and unknown name")
-        << "液氮" << "" << before << int(ReportKind::TypeMismatch) << "另外，收到的名称是「液氮」";
+        << "液氮" << "" << none << int(ReportKind::TypeMismatch) << "另外，收到的名称是「液氮」";
     QTest::newRow("no name picked")
-        << "" << "-196.4" << before << int(ReportKind::DivisionByZero) << "名称栏是空的";
+        << "" << "-196.4" << none << int(ReportKind::DivisionByZero) << "名称栏是空的";
     QTest::newRow("unknown name at absolute zero")
-        << "氮气" << "-273.15" << before << int(ReportKind::Overflow) << "您是不是要找：氮";
+        << "氮气" << "-273.15" << none << int(ReportKind::Overflow) << "您是不是要找：氮";
     QTest::newRow("above critical temperature")
-        << "氮" << "0" << before << int(ReportKind::InvalidArgument) << "126.1 K（-147.05 ℃）";
+        << "氮" << "0" << none << int(ReportKind::InvalidArgument) << "126.1 K（-147.05 ℃）";
     QTest::newRow("below absolute zero")
-        << "氮" << "-300" << before << int(ReportKind::InvalidArgument) << "绝对零度";
+        << "氮" << "-300" << none << int(ReportKind::InvalidArgument) << "绝对零度";
     QTest::newRow("beyond double range")
-        << "氮" << "1e999" << before << int(ReportKind::Overflow) << "温度数值太大";
+        << "氮" << "1e999" << none << int(ReportKind::Overflow) << "温度数值太大";
 }
 // clang-format on
 
