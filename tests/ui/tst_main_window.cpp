@@ -603,7 +603,7 @@ void MainWindowTest::movesOverCaptionsReachTheBackground() {
 
     MoveTo(*form_, point);
     QVERIFY(ShownImages(*form_).isEmpty());
-    QCOMPARE(TextOf(*form_, kLow), QStringLiteral("-210"));
+    QCOMPARE(TextOf(*form_, SpokenName("rangeLow")), QStringLiteral("-210"));
 }
 
 // clang-format off
