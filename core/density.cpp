@@ -95,7 +95,7 @@ DensityResult EvaluateDensity(std::string_view name, std::string_view temperatur
     const double ratio = kelvin / c.tc;
     if (ratio > 1.0) return Fail(FailureKind::InvalidArgument, FailureCause::AboveCriticalTemperature, c.tc);
     const double rho = c.a * std::pow(c.b, -std::pow(1.0 - ratio, c.n));
-    return DensityResult::Value(rho);
+    return DensityResult::Value(rho, PlaceInLiquidRange(*row, t.celsius));
 }
 
 std::string FormatDensity(double gramsPerMl) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/liquid_range.h"
+
 namespace gasdensity {
 
 enum class FailureKind { TypeMismatch, DivisionByZero, InvalidArgument, Overflow };
@@ -29,19 +31,25 @@ struct DensityFailure {
 
 class DensityResult {
 public:
-    static DensityResult Value(double gramsPerMl) { return DensityResult(gramsPerMl); }
+    static DensityResult Value(double gramsPerMl, RangePlace range = RangePlace::Inside) {
+        return DensityResult(gramsPerMl, range);
+    }
     static DensityResult Failed(DensityFailure failure) { return DensityResult(failure); }
 
     bool ok() const { return ok_; }
     double value() const { return value_; }
+    // Where the temperature lies against the row's liquid range: a value
+    // outside it is extrapolated, and whoever shows the value must say so.
+    RangePlace range() const { return range_; }
     const DensityFailure& failure() const { return failure_; }
 
 private:
-    explicit DensityResult(double v) : ok_(true), value_(v) {}
+    DensityResult(double v, RangePlace range) : ok_(true), value_(v), range_(range) {}
     explicit DensityResult(DensityFailure f) : ok_(false), failure_(f) {}
 
     bool ok_;
     double value_ = 0.0;
+    RangePlace range_ = RangePlace::Inside;
     DensityFailure failure_{};
 };
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <string_view>
 
+#include "core/catalogue_entry.h"
+
 namespace gasdensity {
 
 struct LiquidRange {
@@ -12,5 +14,16 @@ struct LiquidRange {
 
 // The stored range texts of the named substance, or two empty texts.
 LiquidRange LiquidRangeTexts(std::string_view name);
+
+// Where a temperature lies against a row's liquid range, both ends inside.
+enum class RangePlace {
+    Inside,
+    Below,  // below RangeLow: the substance may be solid; the value is extrapolated
+    Above,  // above RangeHigh yet not above Tc: still liquid; the value is extrapolated
+};
+
+// Where celsius lies against the row's RangeLow and RangeHigh. Above the
+// critical temperature there is no value to flag: EvaluateDensity fails there.
+RangePlace PlaceInLiquidRange(const SubstanceRecord& row, double celsius);
 
 }  // namespace gasdensity
