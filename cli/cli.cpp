@@ -14,6 +14,7 @@
 #include "core/density.h"
 #include "core/echo_text.h"
 #include "core/liquid_range.h"
+#include "core/temperature_text.h"
 
 namespace gasdensity::cli {
 namespace {
@@ -33,6 +34,9 @@ constexpr std::string_view kUsage =
     "Names are matched exactly; an unknown name gets suggestions. Negative numbers\n"
     "are values, not options. With --json, errors carry a \"cause\" code for scripts;\n"
     "a usage error writes nothing to standard output.\n"
+    "A temperature outside the liquid range (--range) still gives its density, marked\n"
+    "as extrapolated: a warning on standard error, \"below liquid range\" or \"above\n"
+    "liquid range\" in a table's note, and \"range\" in JSON.\n"
     "Exit status: 0 success, 1 calculation failure or unknown name, 2 usage error,\n"
     "3 the output could not be written (a full disk, a closed output).\n";
 
@@ -57,12 +61,6 @@ bool LooksLikeOption(std::string_view arg) {
     if (arg.size() < 2 || arg[0] != '-') return false;
     const char next = arg[1];
     return !(next == '.' || (next >= '0' && next <= '9'));
-}
-
-std::string_view NumberText(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::string DensityJson(std::string_view name, std::string_view temperature, const DensityResult& result) {
@@ -95,6 +93,7 @@ int RunDensity(const Invocation& inv, std::ostream& out, std::ostream& err) {
         out << DensityJson(name, temperature, result) << "\n";
     } else if (result.ok()) {
         out << FormatDensity(result.value()) << "\n";
+        err << RangeWarning(*FindSubstance(name), ReadTemperatureText(temperature).celsius, result.range());
     } else {
         ExplainFailure(name, temperature, result.failure(), err);
     }
@@ -139,6 +138,12 @@ int RunCatalogue(const Invocation& inv, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
+std::string_view NumberText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 int UsageError(std::ostream& err, std::string_view problem) {
     err << "gasdensity: " << problem << "; try 'gasdensity --help'\n";
     return kExitUsage;
@@ -152,7 +157,8 @@ std::string DensityMembersJson(std::string_view name, std::string_view temperatu
     if (celsius == "null") json += ",\"temperature_text\":" + JsonString(BoundedText(temperature));
     if (result.ok()) {
         return json + ",\"density\":" + JsonNumber(result.value()) +
-               ",\"text\":" + JsonString(FormatDensity(result.value())) + TrustJson(name);
+               ",\"range\":" + JsonString(RangeCode(result.range())) +
+               ",\"text\":" + JsonString(FormatDensity(result.value())) + TrustJson(name, result.range());
     }
     return json +
            ",\"density\":null,\"error\":{\"kind\":" + JsonString(FailureKindName(result.failure().kind)) +
@@ -172,11 +178,14 @@ int UnknownName(std::string_view name, bool json, std::ostream& out, std::ostrea
     return kExitFailure;
 }
 
-std::string TrustJson(std::string_view name) {
+std::string TrustJson(std::string_view name, RangePlace range) {
     const SubstanceRecord* row = FindSubstance(name);
     if (row == nullptr) return "";
     const CatalogueEntry& entry = SubstanceCatalogue()[CataloguePosition(*row) - 1];
-    return ",\"uncertainty\":" + JsonString(entry.uncertainty) + ",\"source\":" + JsonString(entry.source);
+    // The row's figure holds inside its range only.
+    const std::string_view uncertainty =
+        range == RangePlace::Inside ? entry.uncertainty : "outside the liquid range, extrapolated";
+    return ",\"uncertainty\":" + JsonString(uncertainty) + ",\"source\":" + JsonString(entry.source);
 }
 
 int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {

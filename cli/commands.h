@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "core/catalogue_entry.h"
 #include "core/density.h"
+#include "core/liquid_range.h"
 
 namespace gasdensity::cli {
 
@@ -23,8 +25,9 @@ std::string UnknownNameText(std::string_view name);
 
 // The members that describe one density, shared by every JSON form:
 // "temperature" (a number, or null with "temperature_text"), "density" (a
-// number or null), then "text", "uncertainty" and "source", or "error" with
-// its "kind" and "message".
+// number or null), then "range", "text", "uncertainty" and "source", or
+// "error" with its "kind" and "message". Outside the liquid range the
+// "uncertainty" says the value is extrapolated.
 std::string DensityMembersJson(std::string_view name, std::string_view temperature,
                                const DensityResult& result);
 
@@ -32,9 +35,24 @@ std::string DensityMembersJson(std::string_view name, std::string_view temperatu
 // or as one line on err. Gives the failure status.
 int UnknownName(std::string_view name, bool json, std::ostream& out, std::ostream& err);
 
-// How far a density of the named row can be trusted, as JSON members
-// (",\"uncertainty\":…,\"source\":…"); empty for a name outside the catalogue.
-std::string TrustJson(std::string_view name);
+// How far a density of the named row at a temperature in that place of its
+// liquid range can be trusted, as JSON members (",\"uncertainty\":…,
+// \"source\":…"); empty for a name outside the catalogue.
+std::string TrustJson(std::string_view name, RangePlace range);
+
+// Where a value lies against its liquid range, for scripts: "inside",
+// "below" or "above".
+std::string_view RangeCode(RangePlace range);
+
+// The note of a table row whose value lies outside the liquid range, or empty.
+std::string_view RangeNote(RangePlace range);
+
+// The warning line for a value outside the named row's liquid range, or
+// empty inside it.
+std::string RangeWarning(const SubstanceRecord& row, double celsius, RangePlace range);
+
+// A catalogue number text without the blanks some texts carry.
+std::string_view NumberText(std::string_view text);
 
 // The suggestions for a name as a JSON array of strings.
 std::string SuggestionsJson(std::string_view name);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // `--table NAME FROM TO STEP`: the density over a temperature grid, for
-// plotting. Every density cell is a number or empty; failures go to `note`.
+// plotting. Every density cell is a number or empty; failures, and values
+// outside the liquid range, go to `note`.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -130,7 +131,7 @@ int RunTable(Operands operands, bool json, std::ostream& out, std::ostream& err)
             out << (first ? "{" : ",{") << DensityMembersJson(name, temperature, result) << "}";
         } else {
             out << temperature << "\t" << (result.ok() ? DensityCell(result.value()) : "") << "\t"
-                << (result.ok() ? std::string_view() : FailureKindName(result.failure().kind)) << "\n";
+                << (result.ok() ? RangeNote(result.range()) : FailureKindName(result.failure().kind)) << "\n";
         }
         first = false;
     }

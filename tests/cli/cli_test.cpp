@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "gasdensity: unknown name \"氮气\"; did you mean 氮?\n"},
         CliCase{"BelowAbsoluteZero", {"氮", "-300"}, 1, "", "invalid argument: the temperature is below absolute zero"},
         CliCase{"Json", {"--json", "氮", "-196.4"}, 0,
-                "{\"name\":\"氮\",\"temperature\":-196.4,\"density\":0.8105848868277192,\"text\":\"0.811\","
+                "{\"name\":\"氮\",\"temperature\":-196.4,\"density\":0.8105848868277192,\"range\":\"inside\",\"text\":\"0.811\","
                 "\"uncertainty\":\"1 %\",\"source\":\"given\"}\n",
                 ""},
         CliCase{"JsonFailure", {"氦", "-196.4", "--json"}, 1,
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         CliCase{"TableBadNumber", {"--table", "氮", "-200", "x", "5"}, 2, "", "FROM, TO and STEP must be numbers"},
         CliCase{"TableJson", {"--json", "--table", "氦", "-270", "-260", "10"}, 0,
-                "{\"name\":\"氦\",\"rows\":[{\"temperature\":-270,\"density\":0.1389747495000118,\"text\":\"0.139\","
+                "{\"name\":\"氦\",\"rows\":[{\"temperature\":-270,\"density\":0.1389747495000118,\"range\":\"inside\",\"text\":\"0.139\","
                 "\"uncertainty\":\"2 %\",\"source\":\"given\"},"
                 "{\"temperature\":-260,\"density\":null,\"error\":{\"kind\":\"invalid argument\",\"cause\":\"above_critical\",\"message\":\"invalid "
                 "argument: the temperature is above the critical temperature 5.2 K (-267.95 °C), where no liquid "
@@ -140,6 +140,55 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"unknown name\",\"cause\":\"unknown_name\",\"message\":\"unknown name \\\"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四"
                 "五六七八九十…\\\"\"},\"suggestions\":[]}\n",
                 ""}),
+    [](const auto& row) { return std::string(row.param.label); });
+// clang-format on
+
+struct RangeFlagCase {
+    const char* label;
+    std::vector<std::string_view> args;
+    std::string out;  // exact standard output
+    std::string err;  // exact standard error
+};
+
+class CliRangeFlagTest : public ::testing::TestWithParam<RangeFlagCase> {};
+
+// A value outside the liquid range is still given, with status 0, and every
+// form says it is extrapolated; a value inside it is given as it always was.
+TEST_P(CliRangeFlagTest, FlagsValuesOutsideTheLiquidRange) {
+    const RangeFlagCase& c = GetParam();
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run(c.args, out, err), 0);
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str(), c.err);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRangeFlagTest,
+    ::testing::Values(
+        RangeFlagCase{"Inside", {"氮", "-196.4"}, "0.811\n", ""},
+        RangeFlagCase{"LowEndIsInside", {"氮", "-210"}, "0.870\n", ""},
+        RangeFlagCase{"BelowSolid", {"二氧化碳", "-196.4"}, "1.591\n",
+                      "gasdensity: warning: -196.4 °C is below the liquid range of 二氧化碳 (-56.57 to 31.04 °C): "
+                      "it may be solid there; the value is extrapolated\n"},
+        RangeFlagCase{"BelowFullWidth", {"六氟化钨", "－２０"}, "3.647\n",
+                      "gasdensity: warning: -20 °C is below the liquid range of 六氟化钨 (1.9 to 170.85 °C): "
+                      "it may be solid there; the value is extrapolated\n"},
+        RangeFlagCase{"AboveStillLiquid", {"二甲胺", "25.5"}, "0.650\n",
+                      "gasdensity: warning: 25.5 °C is above the liquid range of 二甲胺 (-136.15 to 25 °C): "
+                      "it is still liquid there; the value is extrapolated\n"},
+        RangeFlagCase{"Json", {"--json", "二氧化碳", "-196.4"},
+                      "{\"name\":\"二氧化碳\",\"temperature\":-196.4,\"density\":1.5906417639153645,\"range\":\"below\","
+                      "\"text\":\"1.591\",\"uncertainty\":\"outside the liquid range, extrapolated\",\"source\":\"given\"}\n", ""},
+        RangeFlagCase{"TableNotes", {"--table", "二甲胺", "24", "26", "1"},
+                      "temperature\tdensity\tnote\n24\t0.651\t\n25\t0.650\t\n26\t0.649\tabove liquid range\n", ""},
+        RangeFlagCase{"TableBelow", {"--table", "氮", "-212", "-210", "2"},
+                      "temperature\tdensity\tnote\n-212\t0.878\tbelow liquid range\n-210\t0.870\t\n", ""},
+        RangeFlagCase{"TableJson", {"--json", "--table", "氮", "-212", "-210", "2"},
+                      "{\"name\":\"氮\",\"rows\":[{\"temperature\":-212,\"density\":0.8779739923946809,\"range\":\"below\","
+                      "\"text\":\"0.878\",\"uncertainty\":\"outside the liquid range, extrapolated\",\"source\":\"given\"},"
+                      "{\"temperature\":-210,\"density\":0.8697418237705513,\"range\":\"inside\",\"text\":\"0.870\","
+                      "\"uncertainty\":\"1 %\",\"source\":\"given\"}]}\n", ""}),
     [](const auto& row) { return std::string(row.param.label); });
 // clang-format on
 
@@ -293,9 +342,10 @@ TEST(CliListTest, ListsDisplayOrder) {
 }
 
 // A density reads the same in every JSON form: a table row is the single
-// value's object without the name, for a success and for a failure alike.
+// value's object without the name, for a success inside and outside the
+// liquid range and for a failure alike.
 TEST(CliJsonTest, TableRowsAndSingleValuesShareTheirMembers) {
-    for (std::string_view temperature : {"-150", "-140"}) {
+    for (std::string_view temperature : {"-150", "-250", "-140"}) {
         std::ostringstream single, table, err;
         const std::vector<std::string_view> one{"--json", "氮", temperature};
         const std::vector<std::string_view> rows{"--json", "--table", "氮", temperature, temperature, "1"};

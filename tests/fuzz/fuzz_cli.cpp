@@ -3,7 +3,9 @@
 // The command line with any arguments: it exits 0, 1 or 2, writes nothing to
 // standard output on a usage error, keeps its output bounded, writes one valid
 // JSON document with --json, and a table's temperatures are finite, inside
-// FROM..TO and distinct, and each JSON error has its cause code. A usage
+// FROM..TO and distinct, each JSON error has its cause code and each JSON
+// density its place against the liquid range ("inside", "below", "above"),
+// and a table's note beside a number is empty or places it. A usage
 // error is one line. Standard error holds whole lines of its own, with no
 // control character or stray byte of the input passed through.
 #include <charconv>
@@ -57,7 +59,8 @@ void CheckTable(std::string_view out, std::string_view fromText, std::string_vie
         FUZZ_CHECK(std::fmin(from, to) <= t && t <= std::fmax(from, to));
         if (i > 1) FUZZ_CHECK(from <= to ? t > previous : t < previous);
         previous = t;
-        // A density cell is a number, or empty with the failure kind in note.
+        // A density cell is a number, or empty with the failure kind in note;
+        // beside a number the note is empty or places it outside the liquid range.
         const std::string_view density = line.substr(tab1 + 1, tab2 - tab1 - 1);
         const std::string_view note = line.substr(tab2 + 1);
         if (density.empty()) {
@@ -65,7 +68,8 @@ void CheckTable(std::string_view out, std::string_view fromText, std::string_vie
         } else {
             double rho = NAN;
             const auto [dEnd, dEc] = std::from_chars(density.data(), density.data() + density.size(), rho);
-            FUZZ_CHECK(dEc == std::errc() && dEnd == density.data() + density.size() && note.empty());
+            FUZZ_CHECK(dEc == std::errc() && dEnd == density.data() + density.size());
+            FUZZ_CHECK(note.empty() || note == "below liquid range" || note == "above liquid range");
         }
     }
 }
@@ -130,6 +134,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++causes;
         }
         FUZZ_CHECK(errorsSeen == causes);
+        // Every density that is a number says where it lies against the
+        // liquid range, in one of three words.
+        std::size_t values = 0, ranges = 0;
+        for (std::size_t at = text.find("\"density\":"); at != std::string::npos;
+             at = text.find("\"density\":", at + 1)) {
+            values += text.compare(at + 10, 4, "null") != 0;
+        }
+        constexpr std::string_view kRange = "\"range\":\"";
+        for (std::size_t at = text.find(kRange); at != std::string::npos; at = text.find(kRange, at + 1)) {
+            ++ranges;
+            const std::size_t start = at + kRange.size();
+            const std::string_view word = std::string_view(text).substr(start, text.find('"', start) - start);
+            FUZZ_CHECK(word == "inside" || word == "below" || word == "above");
+        }
+        FUZZ_CHECK(values == ranges);
     }
     if (table && !json && status != cli::kExitUsage && !text.empty()) CheckTable(text, pieces[1], pieces[2]);
     return 0;
