@@ -38,6 +38,7 @@ enum class ControlKind {
     Hotspot,      // transparent label without text that takes pointer events
     Picture,      // highlight picture, hidden until lit
     Caption,      // fixed text over the background, transparent to the pointer
+    NoteLabel,    // computed text over the background, wrapped, transparent to the pointer
 };
 
 enum class Weight { Regular, Bold };
@@ -57,13 +58,13 @@ struct ControlRow {
     Pointer pointer = Pointer::Arrow;
     std::string_view picture = {};  // Picture: skin picture of the rectangle's size
     int pointSize = 0;              // ResultLabel: font size
-    std::uint32_t rgb = 0;          // ResultLabel, Caption: text colour
+    std::uint32_t rgb = 0;          // ResultLabel, Caption, NoteLabel: text colour
     // Caption: its text (source language, translated at run time), drawn
     // centred in the rectangle at pixelSize or smaller to fit, in weight,
     // with up to maxGap extra pixels between characters to fill the width.
     // A screen reader reads the text as the caption's name.
     std::string_view text = {};
-    int pixelSize = 0;
+    int pixelSize = 0;  // Caption, NoteLabel: font size
     Weight weight = Weight::Regular;
     int maxGap = 0;
     // Hotspot: the Picture rows (by name) that a move over it lights, in order.

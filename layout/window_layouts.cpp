@@ -12,12 +12,14 @@ namespace {
 constexpr std::uint32_t kDarkBlue = 0x0000C0;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kCaptionWhite = 0xEEEEF0;
+constexpr std::uint32_t kWarningAmber = 0xFFB020;
 
 using enum ControlKind;
 
 // Main window. The two fields lie on top; the hotspots lie above the
 // pictures that they light, so a lit picture never takes their events. The
-// captions lie beneath all and let the pointer through to the background.
+// captions and the range note lie beneath all and let the pointer through to
+// the background.
 // A link's hotspot lights its logo enlarged in the logo frame and its badge
 // highlighted in place.
 // clang-format off
@@ -117,6 +119,11 @@ constexpr ControlRow kMainControls[] = {
     {.name = "densityCaption", .numberedName = {}, .kind = Caption, .twips = {1605, 4455, 1590, 285},
      .rgb = kCaptionWhite, .text = QT_TRANSLATE_NOOP("Caption", "密度 g/mL"),
      .pixelSize = 18, .weight = Weight::Bold, .maxGap = 2},
+    // The bare background left of the compute button, under the density box.
+    {.name = "rangeNote", .numberedName = {}, .kind = NoteLabel, .twips = {90, 5600, 1680, 1020},
+     .rgb = kWarningAmber, .pixelSize = 11,
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "液相范围提示"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "密度在液相范围之外时，说明数值为外推。Says when the density lies outside the liquid range and is extrapolated.")},
 };
 // clang-format on
 

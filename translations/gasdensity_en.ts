@@ -321,5 +321,36 @@ This is not a problem of the installation. Please send this text to the program&
         <source>个人简历</source>
         <translation>Author&apos;s card</translation>
     </message>
+    <message>
+        <source>液相范围提示</source>
+        <translation>Liquid range note</translation>
+    </message>
+    <message>
+        <source>密度在液相范围之外时，说明数值为外推。Says when the density lies outside the liquid range and is extrapolated.</source>
+        <translation>Says when the density lies outside the liquid range and is extrapolated.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>低于液相范围下限
+%1 ℃
+可能为固体，
+数值为外推</source>
+        <translation>Below liquid range
+%1 °C:
+may be solid,
+value extrapolated</translation>
+    </message>
+    <message>
+        <source>高于液相范围上限
+%1 ℃
+仍为液体，
+数值为外推</source>
+        <translation>Above liquid range
+%1 °C:
+still liquid,
+value extrapolated</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,6 +27,23 @@ void SetTextIfChanged(QLabel& label, const QString& text) {
     if (label.text() != text) label.setText(text);
 }
 
+// What the note beside a density says about where its temperature lies
+// against the row's liquid range: nothing inside it. Short lines: the note
+// has the narrow strip left of the compute button.
+QString RangeNoteText(const SubstanceRecord& row, RangePlace place) {
+    switch (place) {
+        case RangePlace::Inside: return {};
+        case RangePlace::Below:
+            return QCoreApplication::translate("MainWindow",
+                                               "低于液相范围下限\n%1 ℃\n可能为固体，\n数值为外推")
+                .arg(ToQString(row.RangeLow).trimmed());
+        case RangePlace::Above:
+            return QCoreApplication::translate("MainWindow", "高于液相范围上限\n%1 ℃\n仍为液体，\n数值为外推")
+                .arg(ToQString(row.RangeHigh).trimmed());
+    }
+    return {};
+}
+
 }  // namespace
 
 MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout()), services_(services) {
@@ -34,6 +52,7 @@ MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout(
     rangeLow_ = &ControlAs<QLabel>("rangeLow");
     rangeHigh_ = &ControlAs<QLabel>("rangeHigh");
     density_ = &ControlAs<QLabel>("density");
+    rangeNote_ = &ControlAs<QLabel>("rangeNote");
     computePressed_ = &ControlAs<SkinPicture>("computePressed");
     for (const layout::ControlRow& row : layout::MainLayout().controls) {
         if (row.kind == layout::ControlKind::Picture)
@@ -58,10 +77,10 @@ MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout(
     // A result belongs to the inputs beside it: it goes as soon as either
     // changes, and the range follows the name at once.
     connect(substanceList_, &QComboBox::currentTextChanged, this, [this] {
-        density_->clear();
+        ClearDensity();
         ShowRangeTexts();
     });
-    connect(temperatureField_, &QLineEdit::textChanged, density_, &QLabel::clear);
+    connect(temperatureField_, &QLineEdit::textChanged, this, &MainWindow::ClearDensity);
     // Enter in either field calculates, as the magnifier does.
     connect(temperatureField_, &QLineEdit::returnPressed, this, &MainWindow::ComputeDensity);
     connect(substanceList_->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::ComputeDensity);
@@ -88,13 +107,32 @@ void MainWindow::ComputeDensity() {
     const DensityResult result = EvaluateDensity(AsStringView(name), AsStringView(temperature));
     if (!result.ok()) {
         // No number stays beside inputs that gave none.
-        density_->clear();
+        ClearDensity();
         services_.report.Report(DensityFailureMessage(result.failure(), {substanceList_->currentText(),
                                                                          temperatureField_->text()}),
                                 this);
         return;
     }
     density_->setText(ToQString(FormatDensity(result.value())));
+    ShowRangeNote(RangeNoteText(*FindSubstance(AsStringView(name)), result.range()));
+}
+
+void MainWindow::ClearDensity() {
+    density_->clear();
+    ShowRangeNote(QString());
+}
+
+void MainWindow::ShowRangeNote(const QString& note) {
+    SetTextIfChanged(*rangeNote_, note);
+    // A screen reader reads the note itself, and the row's name while there
+    // is none. Before the first paint no control is named yet: naming starts
+    // the accessibility bridge (see SkinWindow::FinishAfterFirstPaint).
+    if (note.isEmpty() && rangeNote_->accessibleName().isEmpty()) return;
+    // Its short lines read as one sentence.
+    const QString spoken =
+        note.isEmpty() ? LayoutText(layout::FindControl(layout::MainLayout(), "rangeNote")->accessibleName)
+                       : QString(note).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (rangeNote_->accessibleName() != spoken) rangeNote_->setAccessibleName(spoken);
 }
 
 void MainWindow::ShowLiquidRange() {

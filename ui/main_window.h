@@ -4,9 +4,9 @@
 // The main window. Data flow: a pointer event on a hotspot or on the bare
 // background -> its handler (the hotspot's row in layout/window_layouts.cpp)
 // -> a core call (EvaluateDensity, LiquidRangeTexts) -> the text of rangeLow,
-// rangeHigh or density. Highlight pictures are lit by the hotspots and
-// cleared by the background. Editing either field clears the density and
-// a new name shows its range at once.
+// rangeHigh, density and rangeNote. Highlight pictures are lit by the
+// hotspots and cleared by the background. Editing either field clears the
+// density and its note, and a new name shows its range at once.
 #include <vector>
 
 #include "ui/skin_window.h"
@@ -32,7 +32,8 @@ public:
     const std::vector<SkinPicture*>& Highlights() const { return highlights_; }
 
     // Shows the pressed button, then the density of the listed substance at
-    // the typed temperature; a failure clears the density and is reported.
+    // the typed temperature, with a note beside it when the temperature lies
+    // outside the liquid range; a failure clears both and is reported.
     // A change of either input clears the density too, so a number is never
     // shown beside inputs it does not belong to.
     void ComputeDensity();
@@ -52,6 +53,10 @@ private:
     QString CatalogueName() const;
     // The liquid range of the substance the list shows, in the two range labels.
     void ShowRangeTexts();
+    // The density and its note go together.
+    void ClearDensity();
+    // The note beside the density, shown and spoken; empty for none.
+    void ShowRangeNote(const QString& note);
 
     WindowServices services_;
     QComboBox* substanceList_ = nullptr;
@@ -59,6 +64,7 @@ private:
     QLabel* rangeLow_ = nullptr;
     QLabel* rangeHigh_ = nullptr;
     QLabel* density_ = nullptr;
+    QLabel* rangeNote_ = nullptr;
     SkinPicture* computePressed_ = nullptr;
     std::vector<SkinPicture*> highlights_;
 };

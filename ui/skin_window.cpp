@@ -125,6 +125,23 @@ QWidget* BuildCaption(const ControlRow& row, QWidget* parent) {
                             QColor::fromRgb(row.rgb), row.maxGap, parent);
 }
 
+// A note that comes and goes with a result: several lines if need be, in the
+// bundled face, over the background and transparent to the pointer as a
+// caption is.
+QWidget* BuildNoteLabel(const ControlRow& row, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QFont font(assets::CjkFontFamily());
+    font.setPixelSize(row.pixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(row.rgb));
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
 // The picture must have the size its row gives: the table is what the
 // picture generator and the tests read too.
 QWidget* BuildPicture(const ControlRow& row, QWidget* parent) {
@@ -189,6 +206,7 @@ QWidget* SkinWindow::Build(const ControlRow& row) {
         case ControlKind::Hotspot: control = BuildHotspot(this); break;
         case ControlKind::Picture: control = BuildPicture(row, this); break;
         case ControlKind::Caption: control = BuildCaption(row, this); break;
+        case ControlKind::NoteLabel: control = BuildNoteLabel(row, this); break;
     }
     const QRect box = ToPixels(row.twips);
     control->setGeometry(row.kind == ControlKind::Caption ? CaptionLabel::AreaFor(box) : box);

@@ -144,6 +144,9 @@ private slots:
     void movesOverCaptionsReachTheBackground();
     void computeShowsDensityOrReportsFailure_data();
     void computeShowsDensityOrReportsFailure();
+    void rangeNoteFlagsValuesOutsideTheRange_data();
+    void rangeNoteFlagsValuesOutsideTheRange();
+    void rangeNoteFitsBesideTheDensity();
     void linksOpenTheirAddresses_data();
     void linksOpenTheirAddresses();
     void refusedLinkIsReported();
@@ -323,7 +326,7 @@ void MainWindowTest::stackingPutsFieldsAndHotspotsOnTop() {
         "Label1",  "Image14", "Image13", "Image12", "Image11", "Image10", "Image9", "Image8",
         "Image7",  "Image6",  "Image5",  "Image4",  "Image3",  "Image2",  "Image1",
         // The captions have no traced control: by role name.
-        "nameCaption", "temperatureCaption", "rangeCaption", "densityCaption"};
+        "nameCaption", "temperatureCaption", "rangeCaption", "densityCaption", "rangeNote"};
     // clang-format on
     QStringList actual;
     const auto children = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -680,6 +683,73 @@ void MainWindowTest::computeShowsDensityOrReportsFailure() {
     // The inputs stay as they were for the user to correct.
     QCOMPARE(form_->SubstanceList().currentText(), name);
     QCOMPARE(form_->TemperatureField().text(), temperature);
+}
+
+// clang-format off
+void MainWindowTest::rangeNoteFlagsValuesOutsideTheRange_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("note");  // part of the note; empty: none
+    QTest::addColumn<int>("change");    // 0: temperature edited, 1: another entry picked
+
+    QTest::newRow("inside") << "氮" << "-196.4" << QString() << 0;
+    QTest::newRow("low end is inside") << "氮" << "-210" << QString() << 0;
+    QTest::newRow("carbon dioxide solid") << "二氧化碳" << "-196.4" << "低于液相范围下限\n-56.57 ℃" << 0;
+    QTest::newRow("carbon dioxide, then another entry") << "二氧化碳" << "-196.4" << "可能为固体" << 1;
+    QTest::newRow("dimethylamine above its high end") << "二甲胺" << "25.5" << "高于液相范围上限\n25 ℃" << 0;
+}
+// clang-format on
+
+// A value outside the liquid range is shown, with a note beside it that a
+// screen reader reads too; the note goes with the value.
+void MainWindowTest::rangeNoteFlagsValuesOutsideTheRange() {
+    QFETCH(QString, name);
+    QFETCH(QString, temperature);
+    QFETCH(QString, note);
+    QFETCH(int, change);
+    const auto& label = form_->ControlAs<QLabel>("rangeNote");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label));
+    const QString unnoted = SpokenName("rangeNote");
+    QCOMPARE(spoken->text(QAccessible::Name), unnoted);
+
+    Compute(name, temperature);
+    QVERIFY(fixture_->reports.empty());
+    QVERIFY(!TextOf(*form_, SpokenName("density")).isEmpty());
+    if (note.isEmpty()) {
+        QCOMPARE(label.text(), QString());
+        QCOMPARE(spoken->text(QAccessible::Name), unnoted);
+        return;
+    }
+    QVERIFY2(label.text().contains(note), qPrintable(label.text()));
+    QVERIFY(label.isVisible());
+    QCOMPARE(spoken->text(QAccessible::Name),
+             QString(label.text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+
+    switch (change) {
+        case 0: TypeText(form_->TemperatureField(), QStringLiteral("1")); break;
+        case 1: form_->SubstanceList().setCurrentIndex(0); break;
+    }
+    QCOMPARE(TextOf(*form_, SpokenName("density")), QString());
+    QCOMPARE(label.text(), QString());
+    QCOMPARE(spoken->text(QAccessible::Name), unnoted);
+}
+
+// The note lies on the bare background, covers no designed control, and
+// its longest text fits its box.
+void MainWindowTest::rangeNoteFitsBesideTheDensity() {
+    const auto& layout = gasdensity::layout::MainLayout();
+    const QRect note =
+        gasdensity::layout::ToPixels(gasdensity::layout::FindControl(layout, "rangeNote")->twips);
+    QVERIFY(form_->rect().contains(note));
+    for (const gasdensity::layout::ControlRow& row : layout.controls) {
+        if (row.name == "rangeNote" || row.kind == gasdensity::layout::ControlKind::Caption) continue;
+        QVERIFY2(!gasdensity::layout::ToPixels(row.twips).intersects(note), row.name.data());
+    }
+    Compute(QStringLiteral("二甲胺"), QStringLiteral("-200"));  // the longest range end, -136.15
+    auto& label = form_->ControlAs<QLabel>("rangeNote");
+    QVERIFY(!label.text().isEmpty());
+    QVERIFY2(label.heightForWidth(label.width()) <= label.height(), qPrintable(label.text()));
+    QVERIFY(label.sizeHint().width() <= label.width());
 }
 
 // clang-format off
