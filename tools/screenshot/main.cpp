@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws the main window after a typical request (nitrogen picked, pointer
-// over the background, compute clicked) into a PNG file, for the README.
+// over the background, compute clicked) into a PNG file, for the README; or
+// after the request for another list entry and temperature.
 #include <cstdio>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -14,6 +16,7 @@
 #include "ui/hotspot_label.h"
 #include "ui/main_window.h"
 #include "ui/program_font.h"
+#include "ui/program_language.h"
 
 namespace {
 
@@ -27,14 +30,15 @@ void Send(QWidget& control, QEvent::Type type, QPoint at, Qt::MouseButton button
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gasdensity-screenshot <out.png>\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: gasdensity-screenshot <out.png> [<list entry> <temperature>]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     gasdensity::ui::UseProgramFont();
+    gasdensity::ui::UseSystemLanguage();  // as the program does: English on an English system
 
     gasdensity::platform::SystemDesktopServices desktop;
     bool failed = false;
@@ -44,7 +48,14 @@ int main(int argc, char* argv[]) {
     window.show();
     QApplication::processEvents();
 
-    window.SubstanceList().setCurrentIndex(window.SubstanceList().findText(QStringLiteral("氮")));
+    const QString entry = argc == 4 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("氮");
+    const int index = window.SubstanceList().findText(entry);
+    if (index < 0) {
+        std::fprintf(stderr, "no list entry %s\n", argv[2]);
+        return 2;
+    }
+    window.SubstanceList().setCurrentIndex(index);
+    if (argc == 4) window.TemperatureField().setText(QString::fromLocal8Bit(argv[3]));
     Send(window, QEvent::MouseMove, QPoint(160, 200), Qt::NoButton);  // bare background
     QWidget& compute = window.Control("computeButton");
     const QPoint centre = compute.rect().center();
