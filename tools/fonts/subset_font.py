@@ -135,7 +135,7 @@ def bold_caption_texts():
     # Each row starts with its role name and runs to the next row.
     for row in re.split(r"\n\s*\{\.name = ", table)[1:]:
         if "Weight::Bold" in row:
-            texts += re.findall(r'\.text = QT_TRANSLATE_NOOP\("Layout", "([^"]*)"\)', row)
+            texts += re.findall(r'\.text = QT_TRANSLATE_NOOP\("Caption", "([^"]*)"\)', row)
     if not texts:
         raise SystemExit(f"subset_font: no bold caption in {LAYOUT_TABLE}")
     return texts
