@@ -108,6 +108,9 @@ int RunTable(Operands operands, bool json, std::ostream& out, std::ostream& err)
         const TemperatureReading reading = ReadTemperatureText(operands[i + 1]);
         if (reading.error != TemperatureTextError::None)
             return UsageError(err, "FROM, TO and STEP must be numbers");
+        // A step is a difference: "1 K" is 1 degree, not -272.15 °C.
+        if (i == 2 && reading.unit != TemperatureUnit::None)
+            return UsageError(err, "STEP is a number of degrees, without a unit");
         bounds[i] = reading.celsius;
     }
     const Grid grid{bounds[0], bounds[1], bounds[2]};

@@ -2,7 +2,8 @@
 
 // The number conversion agrees with strtod in the "C" locale wherever both
 // accept the whole text, and never yields a value that is not finite; the
-// typed-temperature reading agrees with it on every ASCII text.
+// typed-temperature reading agrees with it on every ASCII text without a
+// unit, and with a unit reads the number before it.
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
@@ -23,10 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const gasdensity::NumberTextResult ours = gasdensity::ParseNumberText(text);
     const gasdensity::TemperatureReading typed = gasdensity::ReadTemperatureText(text);
     const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-    if (ascii) {
+    if (ascii && typed.unit == gasdensity::TemperatureUnit::None) {
         const bool read = typed.error == gasdensity::TemperatureTextError::None;
         FUZZ_CHECK(read == (ours.error == gasdensity::NumberTextError::None));
         if (read) FUZZ_CHECK(typed.celsius == ours.value);
+    }
+    if (ascii && typed.error == gasdensity::TemperatureTextError::None &&
+        typed.unit == gasdensity::TemperatureUnit::Kelvin) {
+        // The number before the "K", less 273.15.
+        std::string number = text;
+        while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) number.pop_back();
+        FUZZ_CHECK(!number.empty() && number.back() == 'K');
+        number.pop_back();
+        const gasdensity::NumberTextResult kelvin = gasdensity::ParseNumberText(number);
+        FUZZ_CHECK(kelvin.error == gasdensity::NumberTextError::None &&
+                   typed.celsius == kelvin.value - 273.15);
     }
     if (typed.error == gasdensity::TemperatureTextError::None) FUZZ_CHECK(std::isfinite(typed.celsius));
     if (ours.error != gasdensity::NumberTextError::None) return 0;

@@ -627,6 +627,10 @@ void MainWindowTest::computeShowsDensityOrReportsFailure_data() {
         << "氮" << "" << none << int(ReportKind::TypeMismatch) << "温度栏是空的";
     QTest::newRow("full-width temperature")
         << "氮" << "－１９６．４" << "0.811" << -1 << QString();
+    QTest::newRow("temperature with its unit")
+        << "氮" << "-196.4 ℃" << "0.811" << -1 << QString();
+    QTest::newRow("temperature in kelvin")
+        << "氮" << "76.75K" << "0.811" << -1 << QString();
     QTest::newRow("Chinese full stop in temperature")
         << "氮" << "-196。4" << none << int(ReportKind::TypeMismatch) << "请用半角数字：-196.4";
     QTest::newRow("unknown name")
