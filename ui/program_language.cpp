@@ -12,7 +12,9 @@
 namespace gasdensity::ui {
 namespace {
 
-bool english = false;
+// Whether the installed translation is English: texts the data hold in two
+// languages then take their English form.
+bool speaksEnglish = false;
 
 }  // namespace
 
@@ -24,19 +26,19 @@ bool UseSystemLanguage() {
         if (language.startsWith(QLatin1String("zh"))) return false;
         if (translator.load(QLocale(language), QStringLiteral("gasdensity"), QStringLiteral("_"),
                             QStringLiteral(":/i18n"))) {
-            english = translator.language().startsWith(QLatin1String("en"));
+            speaksEnglish = translator.language().startsWith(QLatin1String("en"));
             return QCoreApplication::installTranslator(&translator);
         }
     }
     return false;
 }
 
-QString InProgramLanguage(std::string_view chinese, std::string_view english_) {
-    return ToQString(english && !english_.empty() ? english_ : chinese);
+QString InProgramLanguage(std::string_view chinese, std::string_view english) {
+    return ToQString(speaksEnglish && !english.empty() ? english : chinese);
 }
 
 QString SubstanceName(std::string_view catalogueName) {
-    if (!english) return ToQString(catalogueName);
+    if (!speaksEnglish) return ToQString(catalogueName);
     for (const SubstanceIdentity& identity : SubstanceIdentities()) {
         if (identity.name == catalogueName) return InProgramLanguage(catalogueName, identity.english);
     }
