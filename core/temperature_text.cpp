@@ -34,9 +34,16 @@ struct Split {
 };
 
 Split SplitUnit(const std::string& halfWidth) {
-    std::string text = halfWidth;
-    for (std::size_t at = text.find("\u2212"); at != std::string::npos; at = text.find("\u2212", at)) {
-        text.replace(at, std::string_view("\u2212").size(), "-");
+    constexpr std::string_view kMinusSign = "\u2212";
+    std::string text;
+    text.reserve(halfWidth.size());
+    for (std::size_t i = 0; i < halfWidth.size();) {
+        if (std::string_view(halfWidth).substr(i, kMinusSign.size()) == kMinusSign) {
+            text += '-';
+            i += kMinusSign.size();
+        } else {
+            text += halfWidth[i++];
+        }
     }
     const auto trimRight = [](std::string& t) {
         while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
