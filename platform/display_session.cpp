@@ -17,7 +17,7 @@
 namespace gasdensity::platform {
 namespace {
 
-bool IsSet(const char* variable) {
+[[maybe_unused]] bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] != '\0';
 }

@@ -23,7 +23,7 @@ public:
     Utf8Console& operator=(const Utf8Console&) = delete;
 
 private:
-    unsigned int earlierCodePage_ = 0;  // 0: left as it was
+    [[maybe_unused]] unsigned int earlierCodePage_ = 0;  // 0: left as it was; Windows only
 };
 
 }  // namespace gasdensity::platform
