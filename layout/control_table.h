@@ -59,6 +59,7 @@ struct ControlRow {
     std::string_view picture = {};  // Picture: skin picture of the rectangle's size
     int pointSize = 0;              // ResultLabel: font size
     std::uint32_t rgb = 0;          // ResultLabel, Caption, NoteLabel: text colour
+    std::uint32_t flagRgb = 0;      // NoteLabel: text colour of a text that warns
     // Caption: its text (source language, translated at run time), drawn
     // centred in the rectangle at pixelSize or smaller to fit, in weight,
     // with up to maxGap extra pixels between characters to fill the width.

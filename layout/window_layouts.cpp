@@ -124,6 +124,13 @@ constexpr ControlRow kMainControls[] = {
      .rgb = kWarningAmber, .pixelSize = 11,
      .accessibleName = QT_TRANSLATE_NOOP("Layout", "液相范围提示"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "密度在液相范围之外时，说明数值为外推。Says when the density lies outside the liquid range and is extrapolated.")},
+    // The bare background right of the density box as drawn: how far the
+    // density can be trusted, in the warning colour when the row is unchecked
+    // or estimated.
+    {.name = "uncertainty", .numberedName = {}, .kind = NoteLabel, .twips = {3720, 5040, 1005, 600},
+     .rgb = kCaptionWhite, .flagRgb = kWarningAmber, .pixelSize = 11,
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "密度不确定度"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "密度的预期不确定度，估算或未核对的数据另有标明。The density's expected uncertainty; estimated or unchecked data are marked.")},
 };
 // clang-format on
 

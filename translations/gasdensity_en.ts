@@ -329,6 +329,14 @@ This is not a problem of the installation. Please send this text to the program&
         <source>密度在液相范围之外时，说明数值为外推。Says when the density lies outside the liquid range and is extrapolated.</source>
         <translation>Says when the density lies outside the liquid range and is extrapolated.</translation>
     </message>
+    <message>
+        <source>密度不确定度</source>
+        <translation>Density uncertainty</translation>
+    </message>
+    <message>
+        <source>密度的预期不确定度，估算或未核对的数据另有标明。The density&apos;s expected uncertainty; estimated or unchecked data are marked.</source>
+        <translation>The density&apos;s expected uncertainty; estimated or unchecked data are marked.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -351,6 +359,26 @@ value extrapolated</translation>
 %1 °C:
 still liquid,
 value extrapolated</translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation>Copy result</translation>
+    </message>
+    <message>
+        <source>来源：%1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>密度 %1</source>
+        <translation>Density %1</translation>
+    </message>
+    <message>
+        <source>未核对</source>
+        <translation>unchecked</translation>
+    </message>
+    <message>
+        <source>估算</source>
+        <translation>estimate</translation>
     </message>
 </context>
 </TS>

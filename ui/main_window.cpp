@@ -2,16 +2,23 @@
 
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include "core/catalogue.h"
 #include "core/density.h"
 #include "core/liquid_range.h"
+#include "core/temperature_text.h"
+#include "core/uncertainty_text.h"
 #include "ui/program_language.h"
 #include "ui/qt_text.h"
 #include "ui/skin_picture.h"
@@ -44,6 +51,41 @@ QString RangeNoteText(const SubstanceRecord& row, RangePlace place) {
     return {};
 }
 
+// A row's uncertainty as the window shows it: a word marks data that are
+// not checked against measurements, on a line above the figure.
+QString UncertaintyText(std::string_view text, QChar between) {
+    const Uncertainty read = ReadUncertainty(text);
+    const QString percent = ToQString(read.percent);
+    const QString figure = QStringLiteral("±%1 %").arg(percent);
+    switch (read.trust) {
+        case Trust::Plain: return figure;
+        case Trust::Unchecked: return QCoreApplication::translate("MainWindow", "未核对") + between + figure;
+        case Trust::Estimate: return QCoreApplication::translate("MainWindow", "估算") + between + figure;
+        case Trust::Unread: return percent;
+    }
+    return percent;
+}
+
+// A shown text is spoken as itself, and the row's name while there is none.
+// Before the first paint no control is named yet: naming starts the
+// accessibility bridge (see SkinWindow::FinishAfterFirstPaint).
+void SpeakAs(QLabel& label, std::string_view row, const QString& shown) {
+    if (shown.isEmpty() && label.accessibleName().isEmpty()) return;
+    const QString spoken =
+        shown.isEmpty() ? LayoutText(layout::FindControl(layout::MainLayout(), row)->accessibleName) : shown;
+    if (label.accessibleName() != spoken) label.setAccessibleName(spoken);
+}
+
+// The density keeps its name, by which it is found; its description carries
+// the value while one is shown, and the row's description otherwise.
+void DescribeAs(QLabel& label, std::string_view row, const QString& shown) {
+    if (shown.isEmpty() && label.accessibleDescription().isEmpty()) return;
+    const QString described =
+        shown.isEmpty() ? LayoutText(layout::FindControl(layout::MainLayout(), row)->accessibleDescription)
+                        : shown;
+    if (label.accessibleDescription() != described) label.setAccessibleDescription(described);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout()), services_(services) {
@@ -53,6 +95,25 @@ MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout(
     rangeHigh_ = &ControlAs<QLabel>("rangeHigh");
     density_ = &ControlAs<QLabel>("density");
     rangeNote_ = &ControlAs<QLabel>("rangeNote");
+    uncertainty_ = &ControlAs<QLabel>("uncertainty");
+    // Its tooltip names the row's source, so it takes the pointer.
+    uncertainty_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    // Level with the density's figures.
+    uncertainty_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // One action for the key and the density's menu; it is enabled while a
+    // density is shown.
+    copyResult_ = new QAction(QCoreApplication::translate("MainWindow", "复制结果"), this);
+    copyResult_->setShortcut(QKeySequence::Copy);
+    copyResult_->setShortcutContext(Qt::WindowShortcut);
+    copyResult_->setEnabled(false);
+    connect(copyResult_, &QAction::triggered, this, &MainWindow::CopyResult);
+    addAction(copyResult_);
+    density_->addAction(copyResult_);
+    density_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A field keeps Ctrl+C for a selection of its own text only.
+    temperatureField_->installEventFilter(this);
+    substanceList_->installEventFilter(this);
+
     computePressed_ = &ControlAs<SkinPicture>("computePressed");
     for (const layout::ControlRow& row : layout::MainLayout().controls) {
         if (row.kind == layout::ControlKind::Picture)
@@ -113,26 +174,66 @@ void MainWindow::ComputeDensity() {
                                 this);
         return;
     }
-    density_->setText(ToQString(FormatDensity(result.value())));
-    ShowRangeNote(RangeNoteText(*FindSubstance(AsStringView(name)), result.range()));
+    const SubstanceRecord& row = *FindSubstance(AsStringView(name));
+    ShowDensity(ToQString(FormatDensity(result.value())), SubstanceCatalogue()[CataloguePosition(row) - 1]);
+    ShowRangeNote(RangeNoteText(row, result.range()));
+}
+
+void MainWindow::ShowDensity(const QString& density, const CatalogueEntry& entry) {
+    density_->setText(density);
+    const QString uncertainty = UncertaintyText(entry.uncertainty, QLatin1Char(' '));
+    uncertainty_->setText(UncertaintyText(entry.uncertainty, QLatin1Char('\n')));
+    const layout::ControlRow& design = *layout::FindControl(layout::MainLayout(), "uncertainty");
+    const bool flagged = ReadUncertainty(entry.uncertainty).trust != Trust::Plain;
+    QPalette palette = uncertainty_->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(flagged ? design.flagRgb : design.rgb));
+    uncertainty_->setPalette(palette);
+    uncertainty_->setToolTip(
+        QCoreApplication::translate("MainWindow", "来源：%1").arg(ToQString(entry.source)));
+    const QString valued = QStringLiteral("%1 g/mL %2").arg(density, uncertainty);
+    DescribeAs(*density_, "density", QCoreApplication::translate("MainWindow", "密度 %1").arg(valued));
+    SpeakAs(*uncertainty_, "uncertainty", uncertainty);
+
+    // The temperature as typed, with the unit the calculation read it in.
+    const QString typed = temperatureField_->text().trimmed();
+    const QByteArray temperature = typed.toUtf8();
+    const bool unitWritten = ReadTemperatureText(AsStringView(temperature)).unit != TemperatureUnit::None;
+    resultLine_ = QStringLiteral("%1 %2 %3")
+                      .arg(substanceList_->currentText().trimmed(),
+                           unitWritten ? typed : typed + QStringLiteral(" ℃"), valued);
+    copyResult_->setEnabled(true);
 }
 
 void MainWindow::ClearDensity() {
     density_->clear();
+    uncertainty_->clear();
+    uncertainty_->setToolTip(QString());
+    DescribeAs(*density_, "density", QString());
+    SpeakAs(*uncertainty_, "uncertainty", QString());
+    resultLine_.clear();
+    copyResult_->setEnabled(false);
     ShowRangeNote(QString());
 }
 
 void MainWindow::ShowRangeNote(const QString& note) {
     SetTextIfChanged(*rangeNote_, note);
-    // A screen reader reads the note itself, and the row's name while there
-    // is none. Before the first paint no control is named yet: naming starts
-    // the accessibility bridge (see SkinWindow::FinishAfterFirstPaint).
-    if (note.isEmpty() && rangeNote_->accessibleName().isEmpty()) return;
     // Its short lines read as one sentence.
-    const QString spoken =
-        note.isEmpty() ? LayoutText(layout::FindControl(layout::MainLayout(), "rangeNote")->accessibleName)
-                       : QString(note).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (rangeNote_->accessibleName() != spoken) rangeNote_->setAccessibleName(spoken);
+    SpeakAs(*rangeNote_, "rangeNote", QString(note).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+void MainWindow::CopyResult() const {
+    if (!resultLine_.isEmpty()) QGuiApplication::clipboard()->setText(resultLine_);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Without a selection in the field, Ctrl+C goes past it to the window's
+    // action; the field would copy nothing.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        const QLineEdit* field = watched == substanceList_ ? substanceList_->lineEdit() : temperatureField_;
+        if (!field->hasSelectedText()) return true;
+    }
+    return SkinWindow::eventFilter(watched, event);
 }
 
 void MainWindow::ShowLiquidRange() {

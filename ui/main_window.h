@@ -4,14 +4,17 @@
 // The main window. Data flow: a pointer event on a hotspot or on the bare
 // background -> its handler (the hotspot's row in layout/window_layouts.cpp)
 // -> a core call (EvaluateDensity, LiquidRangeTexts) -> the text of rangeLow,
-// rangeHigh, density and rangeNote. Highlight pictures are lit by the
-// hotspots and cleared by the background. Editing either field clears the
-// density and its note, and a new name shows its range at once.
+// rangeHigh, density, rangeNote and uncertainty. Highlight pictures are lit
+// by the hotspots and cleared by the background. Editing either field clears
+// the density, its note and its uncertainty, and a new name shows its range
+// at once. Ctrl+C and the density's menu copy the result as one line.
 #include <vector>
 
+#include "core/catalogue_entry.h"
 #include "ui/skin_window.h"
 #include "ui/window_services.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -39,6 +42,9 @@ public:
     void ComputeDensity();
     // Clears every highlight and shows the listed substance's liquid range.
     void ShowLiquidRange();
+    // The shown result as one line: name, temperature, density and
+    // uncertainty; empty while no density is shown.
+    const QString& ResultLine() const { return resultLine_; }
 
 signals:
     void aboutRequested();
@@ -46,6 +52,7 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The catalogue name of the substance the list shows, whichever language
@@ -53,10 +60,13 @@ private:
     QString CatalogueName() const;
     // The liquid range of the substance the list shows, in the two range labels.
     void ShowRangeTexts();
-    // The density and its note go together.
+    // The density, its note and its uncertainty go together.
     void ClearDensity();
     // The note beside the density, shown and spoken; empty for none.
     void ShowRangeNote(const QString& note);
+    // The density of a catalogue row with the row's uncertainty, shown and spoken.
+    void ShowDensity(const QString& density, const CatalogueEntry& entry);
+    void CopyResult() const;
 
     WindowServices services_;
     QComboBox* substanceList_ = nullptr;
@@ -65,6 +75,9 @@ private:
     QLabel* rangeHigh_ = nullptr;
     QLabel* density_ = nullptr;
     QLabel* rangeNote_ = nullptr;
+    QLabel* uncertainty_ = nullptr;
+    QAction* copyResult_ = nullptr;
+    QString resultLine_;
     SkinPicture* computePressed_ = nullptr;
     std::vector<SkinPicture*> highlights_;
 };

@@ -5,10 +5,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +151,11 @@ private slots:
     void rangeNoteFlagsValuesOutsideTheRange_data();
     void rangeNoteFlagsValuesOutsideTheRange();
     void rangeNoteFitsBesideTheDensity();
+    void uncertaintyShowsHowFarToTrust_data();
+    void uncertaintyShowsHowFarToTrust();
+    void uncertaintyFitsRightOfTheDensity();
+    void ctrlCCopiesTheResultLine_data();
+    void ctrlCCopiesTheResultLine();
     void linksOpenTheirAddresses_data();
     void linksOpenTheirAddresses();
     void refusedLinkIsReported();
@@ -326,7 +335,7 @@ void MainWindowTest::stackingPutsFieldsAndHotspotsOnTop() {
         "Label1",  "Image14", "Image13", "Image12", "Image11", "Image10", "Image9", "Image8",
         "Image7",  "Image6",  "Image5",  "Image4",  "Image3",  "Image2",  "Image1",
         // The captions have no traced control: by role name.
-        "nameCaption", "temperatureCaption", "rangeCaption", "densityCaption", "rangeNote"};
+        "nameCaption", "temperatureCaption", "rangeCaption", "densityCaption", "rangeNote", "uncertainty"};
     // clang-format on
     QStringList actual;
     const auto children = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -754,6 +763,122 @@ void MainWindowTest::rangeNoteFitsBesideTheDensity() {
     QVERIFY(!label.text().isEmpty());
     QVERIFY2(label.heightForWidth(label.width()) <= label.height(), qPrintable(label.text()));
     QVERIFY(label.sizeHint().width() <= label.width());
+}
+
+// clang-format off
+void MainWindowTest::uncertaintyShowsHowFarToTrust_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("flagged");  // in the warning colour
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("nitrogen, 1 %") << "氮" << "-196.4" << "±1 %" << false << "given";
+    QTest::newRow("phosphine, estimate") << "磷化氢" << "-100" << "估算\n±20 %" << true << "estimate: modified Rackett";
+    QTest::newRow("deuterium, unchecked") << "氘" << "-250" << "未核对\n±5 %" << true << "Perry 8th ed.";
+}
+// clang-format on
+
+// The row's uncertainty shows beside the density without a click, with its
+// source one step away, is spoken with the density, and goes with it.
+void MainWindowTest::uncertaintyShowsHowFarToTrust() {
+    QFETCH(QString, name);
+    QFETCH(QString, temperature);
+    QFETCH(QString, shown);
+    QFETCH(bool, flagged);
+    QFETCH(QString, source);
+    const auto& layout = gasdensity::layout::MainLayout();
+    const auto& design = *gasdensity::layout::FindControl(layout, "uncertainty");
+    auto& label = form_->ControlAs<QLabel>("uncertainty");
+    auto& density = form_->ControlAs<QLabel>("density");
+    QAccessibleInterface* spokenDensity = QAccessible::queryAccessibleInterface(&density);
+    const QString unvalued = spokenDensity->text(QAccessible::Description);
+    QVERIFY(!unvalued.isEmpty());
+
+    Compute(name, temperature);
+    QVERIFY(fixture_->reports.empty());
+    QCOMPARE(label.text(), shown);
+    QVERIFY(label.isVisible());
+    QCOMPARE(label.palette().color(QPalette::WindowText),
+             QColor::fromRgb(flagged ? design.flagRgb : design.rgb));
+    QVERIFY2(label.toolTip().contains(source), qPrintable(label.toolTip()));
+    // Spoken, and copied, on one line.
+    const QString oneLine = QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QCOMPARE(&Spoken(*form_, oneLine), &label);
+    QCOMPARE(spokenDensity->text(QAccessible::Name), SpokenName("density"));
+    QVERIFY2(spokenDensity->text(QAccessible::Description).endsWith(density.text() + " g/mL " + oneLine),
+             qPrintable(spokenDensity->text(QAccessible::Description)));
+
+    TypeText(form_->TemperatureField(), QStringLiteral("1"));
+    QCOMPARE(label.text(), QString());
+    QCOMPARE(label.toolTip(), QString());
+    QCOMPARE(spokenDensity->text(QAccessible::Description), unvalued);
+}
+
+// The mark lies on the bare background right of the density box, covers no
+// designed control, and its longest texts fit its box.
+void MainWindowTest::uncertaintyFitsRightOfTheDensity() {
+    const auto& layout = gasdensity::layout::MainLayout();
+    const QRect mark =
+        gasdensity::layout::ToPixels(gasdensity::layout::FindControl(layout, "uncertainty")->twips);
+    QVERIFY(form_->rect().contains(mark));
+    for (const gasdensity::layout::ControlRow& row : layout.controls) {
+        if (row.name == "uncertainty" || row.kind == gasdensity::layout::ControlKind::Caption) continue;
+        QVERIFY2(!gasdensity::layout::ToPixels(row.twips).intersects(mark), row.name.data());
+    }
+    auto& label = form_->ControlAs<QLabel>("uncertainty");
+    for (const auto& [name, temperature] : {std::pair{"六氟丙酮", "0"}, std::pair{"氘", "-250"}}) {
+        Compute(QString::fromUtf8(name), QString::fromUtf8(temperature));
+        QVERIFY(!label.text().isEmpty());
+        QVERIFY2(label.heightForWidth(label.width()) <= label.height(), qPrintable(label.text()));
+        QVERIFY2(label.sizeHint().width() <= label.width(), qPrintable(label.text()));
+    }
+}
+
+// clang-format off
+void MainWindowTest::ctrlCCopiesTheResultLine_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<bool>("compute");
+    QTest::addColumn<int>("selectName");  // characters of the name selected before Ctrl+C
+    QTest::addColumn<QString>("copied");  // empty: the clipboard keeps what it had
+
+    QTest::newRow("nitrogen") << "氮" << "-196.4" << true << 0 << "氮 -196.4 ℃ 0.811 g/mL ±1 %";
+    QTest::newRow("unit as typed") << "氮" << "76.75 K" << true << 0 << "氮 76.75 K 0.811 g/mL ±1 %";
+    QTest::newRow("estimate") << "磷化氢" << "-100" << true << 0 << "磷化氢 -100 ℃ 0.785 g/mL 估算 ±20 %";
+    QTest::newRow("no result") << "氮" << "-196.4" << false << 0 << QString();
+    QTest::newRow("selection in the list") << "磷化氢" << "-100" << true << 2 << "磷化";
+}
+// clang-format on
+
+// Ctrl+C in the window copies the shown result as one line, and nothing
+// without one; a selection in a field is the field's to copy.
+void MainWindowTest::ctrlCCopiesTheResultLine() {
+    QFETCH(QString, name);
+    QFETCH(QString, temperature);
+    QFETCH(bool, compute);
+    QFETCH(int, selectName);
+    QFETCH(QString, copied);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QString before = QStringLiteral("kept");
+    clipboard.setText(before);
+
+    if (compute) {
+        Compute(name, temperature);
+        QVERIFY(fixture_->reports.empty());
+    } else {
+        form_->SubstanceList().setEditText(name);
+        form_->TemperatureField().setText(temperature);
+    }
+    form_->SubstanceList().setFocus();
+    if (selectName > 0) form_->SubstanceList().lineEdit()->setSelection(0, selectName);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard.text(), copied.isEmpty() ? before : copied);
+
+    // The density's menu offers the same, while there is something to copy.
+    const QList<QAction*> menu = form_->ControlAs<QLabel>("density").actions();
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu.front()->isEnabled(), compute);
 }
 
 // clang-format off
