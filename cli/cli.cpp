@@ -181,7 +181,7 @@ int UnknownName(std::string_view name, bool json, std::ostream& out, std::ostrea
 std::string TrustJson(std::string_view name, RangePlace range) {
     const SubstanceRecord* row = FindSubstance(name);
     if (row == nullptr) return "";
-    const CatalogueEntry& entry = SubstanceCatalogue()[CataloguePosition(*row) - 1];
+    const CatalogueEntry& entry = EntryOf(*row);
     // The row's figure holds inside its range only.
     const std::string_view uncertainty =
         range == RangePlace::Inside ? entry.uncertainty : "outside the liquid range, extrapolated";

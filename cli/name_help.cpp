@@ -43,10 +43,7 @@ std::string TemperatureAdvice(std::string_view text) {
     switch (ReadTemperatureText(text).error) {
         case TemperatureTextError::Empty: return "give a temperature in degrees Celsius, for example -196.4";
         case TemperatureTextError::NotHalfWidth: {
-            std::string ascii = AsciiLookAlikes(text);
-            const std::size_t first = ascii.find_first_not_of(" \t");
-            const std::size_t last = ascii.find_last_not_of(" \t");
-            return "write it with ASCII digits: " + EchoText(ascii.substr(first, last - first + 1));
+            return "write it with ASCII digits: " + EchoText(NumberText(AsciiLookAlikes(text)));
         }
         default: return {};
     }

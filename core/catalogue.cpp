@@ -92,6 +92,10 @@ const SubstanceRecord* FindSubstance(std::string_view name) {
     return found == index.end() ? nullptr : found->second;
 }
 
+const CatalogueEntry& EntryOf(const SubstanceRecord& row) {
+    return SubstanceCatalogue()[CataloguePosition(row) - 1];
+}
+
 std::size_t CataloguePosition(const SubstanceRecord& row) {
     // The record is the first member of its entry, so the pointers convert; a
     // record from elsewhere lies outside the table and has no position.

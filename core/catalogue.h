@@ -30,4 +30,8 @@ const SubstanceRecord* FindSubstance(std::string_view name);
 // is not one), in constant time: lookups use it on every calculation.
 std::size_t CataloguePosition(const SubstanceRecord& row);
 
+// The entry a row of the catalogue belongs to: its identity, names, source
+// and uncertainty. Only for rows of the catalogue (FindSubstance, DisplayOrder).
+const CatalogueEntry& EntryOf(const SubstanceRecord& row);
+
 }  // namespace gasdensity

@@ -11,7 +11,7 @@ std::array<SubstanceIdentity, kSubstanceIdentityCount> ListIdentities() {
     std::array<SubstanceIdentity, kSubstanceIdentityCount> identities{};
     std::size_t next = 0;
     for (const SubstanceRecord* row : DisplayOrder()) {
-        const CatalogueEntry& entry = SubstanceCatalogue()[CataloguePosition(*row) - 1];
+        const CatalogueEntry& entry = EntryOf(*row);
         identities[next++] = {row->Name, entry.englishName, entry.synonyms, entry.cas, entry.formula};
     }
     return identities;

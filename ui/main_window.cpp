@@ -175,7 +175,7 @@ void MainWindow::ComputeDensity() {
         return;
     }
     const SubstanceRecord& row = *FindSubstance(AsStringView(name));
-    ShowDensity(ToQString(FormatDensity(result.value())), SubstanceCatalogue()[CataloguePosition(row) - 1]);
+    ShowDensity(ToQString(FormatDensity(result.value())), EntryOf(row));
     ShowRangeNote(RangeNoteText(row, result.range()));
 }
 

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "core/substance_identities.h"
+#include "core/catalogue.h"
 #include "ui/qt_text.h"
 
 namespace gasdensity::ui {
@@ -38,11 +38,9 @@ QString InProgramLanguage(std::string_view chinese, std::string_view english) {
 }
 
 QString SubstanceName(std::string_view catalogueName) {
-    if (!speaksEnglish) return ToQString(catalogueName);
-    for (const SubstanceIdentity& identity : SubstanceIdentities()) {
-        if (identity.name == catalogueName) return InProgramLanguage(catalogueName, identity.english);
-    }
-    return ToQString(catalogueName);
+    const SubstanceRecord* row = speaksEnglish ? FindSubstance(catalogueName) : nullptr;
+    return row == nullptr ? ToQString(catalogueName)
+                          : InProgramLanguage(catalogueName, EntryOf(*row).englishName);
 }
 
 }  // namespace gasdensity::ui
