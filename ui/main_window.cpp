@@ -138,6 +138,7 @@ MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout(
     // A result belongs to the inputs beside it: it goes as soon as either
     // changes, and the range follows the name at once.
     connect(substanceList_, &QComboBox::currentTextChanged, this, [this] {
+        UpdateCatalogueName();
         ClearDensity();
         ShowRangeTexts();
     });
@@ -153,17 +154,17 @@ MainWindow::MainWindow(WindowServices services) : SkinWindow(layout::MainLayout(
     });
 }
 
-QString MainWindow::CatalogueName() const {
+void MainWindow::UpdateCatalogueName() {
     const QString shown = substanceList_->currentText();
     // A typed text that reads as an entry names that entry's substance;
     // anything else goes to the calculation as typed.
     const int entry = substanceList_->findText(shown, Qt::MatchExactly);
-    return entry >= 0 ? substanceList_->itemData(entry).toString() : shown;
+    catalogueName_ = (entry >= 0 ? substanceList_->itemData(entry).toString() : shown).toUtf8();
 }
 
 void MainWindow::ComputeDensity() {
     computePressed_->show();
-    const QByteArray name = CatalogueName().toUtf8();
+    const QByteArray& name = catalogueName_;
     const QByteArray temperature = temperatureField_->text().toUtf8();
     const DensityResult result = EvaluateDensity(AsStringView(name), AsStringView(temperature));
     if (!result.ok()) {
@@ -245,8 +246,7 @@ void MainWindow::ShowLiquidRange() {
 }
 
 void MainWindow::ShowRangeTexts() {
-    const QByteArray name = CatalogueName().toUtf8();
-    const LiquidRange range = LiquidRangeTexts(AsStringView(name));
+    const LiquidRange range = LiquidRangeTexts(AsStringView(catalogueName_));
     SetTextIfChanged(*rangeLow_, ToQString(range.low));
     SetTextIfChanged(*rangeHigh_, ToQString(range.high));
 }

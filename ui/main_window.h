@@ -10,6 +10,8 @@
 // at once. Ctrl+C and the density's menu copy the result as one line.
 #include <vector>
 
+#include <QByteArray>
+
 #include "core/catalogue_entry.h"
 #include "ui/skin_window.h"
 #include "ui/window_services.h"
@@ -55,9 +57,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The catalogue name of the substance the list shows, whichever language
-    // it is shown in.
-    QString CatalogueName() const;
+    // Works out the catalogue name of the substance the list shows, whichever
+    // language it is shown in, once per edit: pointer moves read it often.
+    void UpdateCatalogueName();
     // The liquid range of the substance the list shows, in the two range labels.
     void ShowRangeTexts();
     // The density, its note and its uncertainty go together.
@@ -70,6 +72,7 @@ private:
 
     WindowServices services_;
     QComboBox* substanceList_ = nullptr;
+    QByteArray catalogueName_;  // UTF-8, as the core looks it up
     QLineEdit* temperatureField_ = nullptr;
     QLabel* rangeLow_ = nullptr;
     QLabel* rangeHigh_ = nullptr;
