@@ -53,8 +53,7 @@ QString RangeNoteText(const SubstanceRecord& row, RangePlace place) {
 
 // A row's uncertainty as the window shows it: a word marks data that are
 // not checked against measurements, on a line above the figure.
-QString UncertaintyText(std::string_view text, QChar between) {
-    const Uncertainty read = ReadUncertainty(text);
+QString UncertaintyText(const Uncertainty& read, QChar between) {
     const QString percent = ToQString(read.percent);
     const QString figure = QStringLiteral("±%1 %").arg(percent);
     switch (read.trust) {
@@ -182,10 +181,11 @@ void MainWindow::ComputeDensity() {
 
 void MainWindow::ShowDensity(const QString& density, const CatalogueEntry& entry) {
     density_->setText(density);
-    const QString uncertainty = UncertaintyText(entry.uncertainty, QLatin1Char(' '));
-    uncertainty_->setText(UncertaintyText(entry.uncertainty, QLatin1Char('\n')));
+    const Uncertainty read = ReadUncertainty(entry.uncertainty);
+    const QString uncertainty = UncertaintyText(read, QLatin1Char(' '));
+    uncertainty_->setText(UncertaintyText(read, QLatin1Char('\n')));
     const layout::ControlRow& design = *layout::FindControl(layout::MainLayout(), "uncertainty");
-    const bool flagged = ReadUncertainty(entry.uncertainty).trust != Trust::Plain;
+    const bool flagged = read.trust != Trust::Plain;
     QPalette palette = uncertainty_->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(flagged ? design.flagRgb : design.rgb));
     uncertainty_->setPalette(palette);
