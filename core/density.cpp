@@ -29,6 +29,7 @@ DensityResult Fail(FailureKind kind, FailureCause cause, double tc = 0.0) {
 // on every call would, without the cost on every click.
 struct RowConstants {
     double a = 0.0, b = 0.0, n = 0.0, tc = 0.0;
+    double rangeLow = 0.0, rangeHigh = 0.0;  // NaN where the text reads as no number
 };
 
 std::array<RowConstants, kCatalogueSize> ConvertCatalogue() {
@@ -36,7 +37,8 @@ std::array<RowConstants, kCatalogueSize> ConvertCatalogue() {
     for (std::size_t i = 0; i < kCatalogueSize; ++i) {
         const SubstanceRecord& r = detail::kCatalogueRows[i].record;
         rows[i] = {ParseNumberText(r.CoefA).value, ParseNumberText(r.CoefB).value,
-                   ParseNumberText(r.CoefN).value, ParseNumberText(r.CritTemp).value};
+                   ParseNumberText(r.CoefN).value, ParseNumberText(r.CritTemp).value,
+                   RangeEnd(r.RangeLow),           RangeEnd(r.RangeHigh)};
     }
 #ifndef NDEBUG
     // A row that breaks a condition would give wrong numbers quietly.
@@ -95,7 +97,7 @@ DensityResult EvaluateDensity(std::string_view name, std::string_view temperatur
     const double ratio = kelvin / c.tc;
     if (ratio > 1.0) return Fail(FailureKind::InvalidArgument, FailureCause::AboveCriticalTemperature, c.tc);
     const double rho = c.a * std::pow(c.b, -std::pow(1.0 - ratio, c.n));
-    return DensityResult::Value(rho, PlaceInLiquidRange(*row, t.celsius));
+    return DensityResult::Value(rho, PlaceBetween(c.rangeLow, c.rangeHigh, t.celsius));
 }
 
 std::string FormatDensity(double gramsPerMl) {

@@ -26,4 +26,10 @@ enum class RangePlace {
 // critical temperature there is no value to flag: EvaluateDensity fails there.
 RangePlace PlaceInLiquidRange(const SubstanceRecord& row, double celsius);
 
+// A range text as a number, or NaN when it reads as none.
+double RangeEnd(std::string_view text);
+
+// The same against ends already read; a NaN end gives no flag on its side.
+RangePlace PlaceBetween(double low, double high, double celsius);
+
 }  // namespace gasdensity
